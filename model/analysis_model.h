@@ -60,7 +60,7 @@ struct ControlSettings {
   int reduction_factor_option = 0;  // 1: multipliers computed for close spacing
   int mc_option = 0;                // 1: moment-curvature sets present
   int reserved10 = 0;
-  int KPYOP = 0;  // 1 "P-Y YES", 0 "P-Y NO", -1 "P-Y ONLY"
+  int kpyop = 0;  // 1 "P-Y YES", 0 "P-Y NO", -1 "P-Y ONLY"
   int reserved12 = 0;
 };
 
@@ -94,14 +94,14 @@ struct ConcentratedLoad {
 
 struct DistributedLoad {
   int load_number = 0;  // read, not used
-  int AXIS = 0;         // 0 local axes, otherwise global
-  int INI_PILE = 0;
-  int END_PILE = 0;
-  int INC_PILE = 0;
-  int SET_Y = 0;
-  double FACTOR_Y = 0.0;
-  int SET_Z = 0;
-  double FACTOR_Z = 0.0;
+  int axis = 0;         // 0 local axes, otherwise global
+  int ini_pile = 0;
+  int end_pile = 0;
+  int inc_pile = 0;
+  int set_y = 0;
+  double factor_y = 0.0;
+  int set_z = 0;
+  double factor_z = 0.0;
 };
 
 // Section 4: one load case.
@@ -188,8 +188,8 @@ struct DistributedLoadSet {
 struct PileGroup {
   int connect_y = 0;      // CONNECTY (2D: CONNECT); 1 PIN, 2 FIX, 3 RES
   int connect_z = 0;      // CONNECTZ
-  int n_piles = 0;        // 2D: NO OF PILE
-  int pile_prop = 0;      // PILE PROP
+  int pile_count = 0;     // 2D: NO OF PILE
+  int property = 0;      // PILE PROP
   int py_curve = 0;       // P-Y CURVE
   int ls_curve = 0;       // L-S CURVE; 0 becomes -(property number) in preparation
   int tr_curve = 0;       // T-R CURVE; likewise
@@ -212,8 +212,8 @@ struct PileGroup {
 
 // Section 8: pile properties and their sections.
 struct PileSection {
-  double FROM = 0.0;
-  double TO = 0.0;
+  double from = 0.0;
+  double to = 0.0;
   int cross_section = 0;  // CROSS SECT
   int set_nlei_y = 0;     // SET NLEIy
   int set_nlei_z = 0;     // SET NLEIz
@@ -221,9 +221,9 @@ struct PileSection {
 struct PileProperty {
   int number = 0;  // read, not used
   int n_sections = 0;
-  int INC = 0;
-  double LENGTH = 0.0;
-  double E = 0.0;
+  int inc = 0;
+  double length = 0.0;
+  double elastic_modulus = 0.0;
   int pile_type = 0;  // 1 DRIVEN PILE, 2 DRILLED SHAFT
   std::array<PileSection, kMaxSections> sections{};
 };
@@ -334,7 +334,7 @@ struct PileData {
   int property = 0;
   int py_curve = 0, ls_curve = 0, tr_curve = 0;
   double axial_force_factor = 0.0;
-  double piles_in_row = 1.0;  // NO OF PILE in 2D, 1.0 in 3D
+  double pile_count = 1.0;  // NO OF PILE in 2D, 1.0 in 3D
   double spacing = 0.0;       // 2D
 };
 
@@ -364,8 +364,8 @@ struct SectionProperties {
 // Per pile property working data.
 struct PropertyData {
   double length = 0.0;
-  double E = 0.0;
-  int increments = 0;
+  double elastic_modulus = 0.0;
+  int inc = 0;
   int pile_type = 0;
   int n_sections = 0;
   std::array<SectionProperties, kMaxSections> sections{};
@@ -374,7 +374,7 @@ struct PropertyData {
 // The soil property profile: two points per layer (top, then bottom) with the unused columns
 // of each soil model zeroed and the friction angle in radians.
 struct SoilProfile {
-  int NS = 0;  // 2 x number of layers
+  int ns = 0;  // 2 x number of layers
   std::array<double, kMaxProfilePoints> x{};
   std::array<double, kMaxProfilePoints> unit_weight{};
   std::array<double, kMaxProfilePoints> c{};

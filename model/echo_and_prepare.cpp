@@ -14,8 +14,8 @@ const Layout kAnalysisCompleted{R"((1X,"    ANALYSIS COMPLETED"))"};
 // KPYOP is kept aside and held at 0 in the model while the load cases run (the p-y generator
 // reads it); the driver gets the value as read for the printed curves at the end.
 void run_analyses(AnalysisModel& model, ReportChannels& reports, int& status) {
-  model.work.kpyop_input = model.input.control.KPYOP;
-  model.input.control.KPYOP = 0;
+  model.work.kpyop_input = model.input.control.kpyop;
+  model.input.control.kpyop = 0;
   // The load case driver is called here: run_load_cases(model, reports, model.work.kpyop_input,
   // status).
   (void)status;

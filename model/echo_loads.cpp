@@ -244,15 +244,15 @@ void echo_distributed_loads(const AnalysisModel& model, ReportChannels& reports,
   bool any_global = false;
   for (int i = 0; i < lc.n_distributed; ++i) {
     const DistributedLoad& d = lc.distributed[i];
-    any_global = any_global || d.AXIS == 1;
-    reports.write(kOutputUnit, kDistributedRow, d.load_number, axis_text(d.AXIS), d.INI_PILE,
-                  d.END_PILE, d.INC_PILE);
+    any_global = any_global || d.axis == 1;
+    reports.write(kOutputUnit, kDistributedRow, d.load_number, axis_text(d.axis), d.ini_pile,
+                  d.end_pile, d.inc_pile);
     numbers.write_blanks(kOutputUnit, 2);
-    numbers.write_int(kOutputUnit, 8, d.SET_Y);
-    numbers.write_real(kOutputUnit, 14, 4, d.FACTOR_Y);
+    numbers.write_int(kOutputUnit, 8, d.set_y);
+    numbers.write_real(kOutputUnit, 14, 4, d.factor_y);
     if (!two_d) {
-      numbers.write_int(kOutputUnit, 8, d.SET_Z);
-      numbers.write_real(kOutputUnit, 14, 4, d.FACTOR_Z);
+      numbers.write_int(kOutputUnit, 8, d.set_z);
+      numbers.write_real(kOutputUnit, 14, 4, d.factor_z);
     }
     numbers.end_line(kOutputUnit);
   }

@@ -133,7 +133,7 @@ PileData pile_data_from_group(const PileGroup& g) {
   p.spring_y = g.spring_y;
   p.spring_z = g.spring_z;
   p.ground = g.ground;
-  p.property = g.pile_prop;
+  p.property = g.property;
   p.py_curve = g.py_curve;
   p.ls_curve = g.ls_curve;
   p.tr_curve = g.tr_curve;
@@ -152,7 +152,7 @@ void echo_groups_3d(AnalysisModel& model, ReportChannels& reports) {
   for (int i = 0; i < in.n_groups; ++i) {
     const PileGroup& g = in.groups[i];
     reports.write(kOutputUnit, kGroupRow3d, i + 1, connection_text(g.connect_y),
-                  connection_text(g.connect_z), g.pile_prop, g.py_curve, g.ls_curve, g.tr_curve);
+                  connection_text(g.connect_z), g.property, g.py_curve, g.ls_curve, g.tr_curve);
   }
   reports.write(kOutputUnit, kCoordinateHeading3d, u.length2, u.length2, u.length2, u.length2,
                 moment, moment);
@@ -174,7 +174,7 @@ void echo_groups_3d(AnalysisModel& model, ReportChannels& reports) {
     p = pile_data_from_group(g);
     p.alpha = to_radians(model, g.alpha);
     p.beta = to_radians(model, g.beta);
-    p.piles_in_row = 1.0;
+    p.pile_count = 1.0;
     work.multipliers.p_y[i] = g.p_factor_y;
     work.multipliers.y_y[i] = g.y_factor_y;
     work.multipliers.p_plane[i] = g.p_factor_y;
@@ -192,8 +192,8 @@ void echo_groups_2d(AnalysisModel& model, ReportChannels& reports) {
   reports.write(kOutputUnit, kGroupHeading2d);
   for (int i = 0; i < in.n_groups; ++i) {
     const PileGroup& g = in.groups[i];
-    reports.write(kOutputUnit, kGroupRow2d, i + 1, connection_text(g.connect_y), g.n_piles,
-                  g.pile_prop, g.py_curve, g.ls_curve);
+    reports.write(kOutputUnit, kGroupRow2d, i + 1, connection_text(g.connect_y), g.pile_count,
+                  g.property, g.py_curve, g.ls_curve);
   }
   reports.write(kOutputUnit, kCoordinateHeading2d, u.length2, u.length2, u.length2, u.length2,
                 u.length2, moment_label(u));
@@ -204,7 +204,7 @@ void echo_groups_2d(AnalysisModel& model, ReportChannels& reports) {
     PileData& p = work.piles[i];
     p = pile_data_from_group(g);
     p.slope = to_radians(model, g.slope);
-    p.piles_in_row = static_cast<double>(g.n_piles);
+    p.pile_count = static_cast<double>(g.pile_count);
     work.multipliers.p_plane[i] = g.p_factor_y;
     work.multipliers.y_plane[i] = g.y_factor_y;
 
@@ -227,11 +227,11 @@ void echo_property_rows(const AnalysisModel& model, ReportChannels& reports) {
     numbers.write_blanks(kOutputUnit, 5);
     numbers.write_int(kOutputUnit, 5, ip + 1);
     numbers.write_int(kOutputUnit, 7, prop.n_sections);
-    numbers.write_int(kOutputUnit, 8, prop.INC);
+    numbers.write_int(kOutputUnit, 8, prop.inc);
     numbers.write_int(kOutputUnit, 11, prop.pile_type);
     numbers.write_blanks(kOutputUnit, 3);
-    numbers.write_real(kOutputUnit, 16, 4, prop.LENGTH);
-    numbers.write_real(kOutputUnit, 18, 4, prop.E);
+    numbers.write_real(kOutputUnit, 16, 4, prop.length);
+    numbers.write_real(kOutputUnit, 18, 4, prop.elastic_modulus);
     numbers.end_line(kOutputUnit);
   }
 }
@@ -255,8 +255,8 @@ void echo_section_rows(const AnalysisModel& model, ReportChannels& reports) {
       numbers.write_int(kOutputUnit, 5, ip + 1);
       numbers.write_int(kOutputUnit, 8, is + 1);
       numbers.write_blanks(kOutputUnit, 1);
-      numbers.write_real(kOutputUnit, 14, 5, s.FROM);
-      numbers.write_real(kOutputUnit, 15, 5, s.TO);
+      numbers.write_real(kOutputUnit, 14, 5, s.from);
+      numbers.write_real(kOutputUnit, 15, 5, s.to);
       numbers.write_int(kOutputUnit, 8, s.cross_section);
       if (with_sets) {
         numbers.write_int(kOutputUnit, 12, s.set_nlei_y);
@@ -365,9 +365,9 @@ void build_property_tables(AnalysisModel& model) {
     const PileProperty& prop = in.properties[ip];
     assert(prop.n_sections <= kMaxSections && "sections beyond the capacity of a pile property");
     PropertyData& data = work.properties[ip];
-    data.length = prop.LENGTH;
-    data.E = prop.E;
-    data.increments = prop.INC;
+    data.length = prop.length;
+    data.elastic_modulus = prop.elastic_modulus;
+    data.inc = prop.inc;
     data.pile_type = prop.pile_type;
     data.n_sections = prop.n_sections;
     for (int is = 0; is < prop.n_sections; ++is) {
@@ -387,10 +387,10 @@ void build_property_tables(AnalysisModel& model) {
       }
       sp.Iz = inertia_or_solid_circle(sp.Iz, sp.diameter, model.constants.small_value);
       sp.Iy = inertia_or_solid_circle(sp.Iy, sp.diameter, model.constants.small_value);
-      sp.EIz = prop.E * sp.Iz;
-      sp.EIy = prop.E * sp.Iy;
+      sp.EIz = prop.elastic_modulus * sp.Iz;
+      sp.EIy = prop.elastic_modulus * sp.Iy;
     }
-    work.min_increments = ip == 0 ? prop.INC : std::min(work.min_increments, prop.INC);
+    work.min_increments = ip == 0 ? prop.inc : std::min(work.min_increments, prop.inc);
   }
 }
 

@@ -253,7 +253,7 @@ void set_profile_point(AnalysisModel& model, int i, double x, int code,
 void build_soil_profile(AnalysisModel& model) {
   const InputRecords& in = model.input;
   model.work.soil = SoilProfile{};
-  model.work.soil.NS = 2 * in.n_layers;
+  model.work.soil.ns = 2 * in.n_layers;
   for (int l = 0; l < in.n_layers; ++l) {
     const SoilLayer& layer = in.layers[l];
     set_profile_point(model, 2 * l, layer.x_top, layer.soil_model, layer.top);
@@ -280,7 +280,7 @@ void echo_layer(const AnalysisModel& model, ReportChannels& reports, int l) {
 
 void echo_py_curve_requests(const AnalysisModel& model, ReportChannels& reports) {
   const InputRecords& in = model.input;
-  if (in.control.KPYOP != 1) return;
+  if (in.control.kpyop != 1) return;
   assert(in.n_py_requests <= kMaxPyCurveRequests && "p-y curve requests beyond the capacity");
   reports.write(kOutputUnit, kPyRequestsTitle);
   if (in.n_py_requests < 1) return;
@@ -344,7 +344,7 @@ bool mark_piles_for_generated_curves(AnalysisModel& model, int PileGroup::*group
     PileGroup& g = model.input.groups[i];
     if (g.*group_field != 0) continue;
     // The most negative integer has no negative counterpart; it is kept as it is.
-    const int marker = g.pile_prop == std::numeric_limits<int>::min() ? g.pile_prop : -g.pile_prop;
+    const int marker = g.property == std::numeric_limits<int>::min() ? g.property : -g.property;
     g.*group_field = marker;
     model.work.piles[i].*pile_field = marker;
     marked = true;

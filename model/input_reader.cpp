@@ -30,7 +30,7 @@ class InputFileReader {
     read_cross_sections();
     read_soil_layers();
     const ControlSettings& c = in_.control;
-    if (c.KPYOP == 1) read_printed_py_requests();
+    if (c.kpyop == 1) read_printed_py_requests();
     if (c.py_curves_option == 1) read_input_py_curves();
     if (c.ls_curves_option == 1)
       read_user_curves("load-settlement curves", in_.n_ls_curves, in_.ls_curves);
@@ -92,7 +92,7 @@ class InputFileReader {
     for (int* field :
          {&c.units_system, &c.analysis_type, &c.cap_option, &c.flexible_cap_option,
           &c.py_curves_option, &c.ls_curves_option, &c.tr_curves_option, &c.reduction_factor_option,
-          &c.mc_option, &c.reserved10, &c.KPYOP, &c.reserved12})
+          &c.mc_option, &c.reserved10, &c.kpyop, &c.reserved12})
       r_.read_int(*field);
     r_.end_record();
 
@@ -201,14 +201,14 @@ class InputFileReader {
       DistributedLoad& d = c.distributed[i - 1];
       r_.begin_record("distributed load # of load case #", {i, k});
       r_.read_int(d.load_number);
-      r_.read_int(d.AXIS);
-      r_.read_int(d.INI_PILE);
-      r_.read_int(d.END_PILE);
-      r_.read_int(d.INC_PILE);
-      r_.read_int(d.SET_Y);
-      r_.read_real(d.FACTOR_Y);
-      r_.read_int(d.SET_Z);
-      r_.read_real(d.FACTOR_Z);
+      r_.read_int(d.axis);
+      r_.read_int(d.ini_pile);
+      r_.read_int(d.end_pile);
+      r_.read_int(d.inc_pile);
+      r_.read_int(d.set_y);
+      r_.read_real(d.factor_y);
+      r_.read_int(d.set_z);
+      r_.read_real(d.factor_z);
       r_.end_record();
     }
 
@@ -304,7 +304,7 @@ class InputFileReader {
   void read_group_3d(int k, PileGroup& g) {
     r_.begin_record("record 1 of group #", {k});
     for (int* field :
-         {&g.connect_y, &g.connect_z, &g.pile_prop, &g.py_curve, &g.ls_curve, &g.tr_curve})
+         {&g.connect_y, &g.connect_z, &g.property, &g.py_curve, &g.ls_curve, &g.tr_curve})
       r_.read_int(*field);
     r_.end_record();
     r_.begin_record("record 2 of group #", {k});
@@ -320,7 +320,7 @@ class InputFileReader {
   // A row of identical piles in the plane; its fields share the slots of the 3D record.
   void read_group_2d(int k, PileGroup& g) {
     r_.begin_record("record 1 of group #", {k});
-    for (int* field : {&g.connect_y, &g.n_piles, &g.pile_prop, &g.py_curve, &g.ls_curve})
+    for (int* field : {&g.connect_y, &g.pile_count, &g.property, &g.py_curve, &g.ls_curve})
       r_.read_int(*field);
     r_.end_record();
     r_.begin_record("record 2 of group #", {k});
@@ -348,21 +348,21 @@ class InputFileReader {
       r_.end_record();
 
       r_.begin_record("record 2 of property #", {k});
-      r_.read_int(p.INC);
-      if (p.INC > kMaxIncrements) {
-        r_.fail(kStatusInputCapacity, "INC " + std::to_string(p.INC) + " exceeds the limit of " +
+      r_.read_int(p.inc);
+      if (p.inc > kMaxIncrements) {
+        r_.fail(kStatusInputCapacity, "INC " + std::to_string(p.inc) + " exceeds the limit of " +
                                           std::to_string(kMaxIncrements));
       }
-      r_.read_real(p.LENGTH);
-      r_.read_real(p.E);
+      r_.read_real(p.length);
+      r_.read_real(p.elastic_modulus);
       r_.read_int(p.pile_type);
       r_.end_record();
 
       for (int i = 1; i <= p.n_sections; ++i) {
         PileSection& s = p.sections[i - 1];
         r_.begin_record("section # of property #", {i, k});
-        r_.read_real(s.FROM);
-        r_.read_real(s.TO);
+        r_.read_real(s.from);
+        r_.read_real(s.to);
         r_.read_int(s.cross_section);
         r_.read_int(s.set_nlei_y);
         r_.read_int(s.set_nlei_z);

@@ -118,7 +118,7 @@ TEST(EchoGolden, ThreeDimensionalInputLeavesTheWorkingTablesAndTheHandOver) {
   EXPECT_EQ(m.input.load_cases[1].n_load_levels, 3);
   EXPECT_EQ(m.work.n_piles, 4);
   EXPECT_EQ(m.work.kpyop_input, 1);
-  EXPECT_EQ(m.input.control.KPYOP, 0);
+  EXPECT_EQ(m.input.control.kpyop, 0);
   ASSERT_FALSE(run.runtime.empty());
   EXPECT_EQ(run.runtime.back(), "     ANALYSIS COMPLETED");
 }

@@ -322,12 +322,12 @@ TEST_F(EchoLoadsTest, CombinationMembersNameTheirLoadCases) {
 TEST_F(EchoLoadsTest, EchoDriverHandsOverKpyopAndClosesTheRuntimeFile) {
   for (int kpyop : {1, 0, -1}) {
     SCOPED_TRACE(kpyop);
-    control().KPYOP = kpyop;
+    control().kpyop = kpyop;
     int status = 0;
     echo_and_prepare(*model_, reports_, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(model_->work.kpyop_input, kpyop);
-    EXPECT_EQ(control().KPYOP, 0);
+    EXPECT_EQ(control().kpyop, 0);
   }
   EXPECT_EQ(runtime(), std::vector<std::string>(3, "     ANALYSIS COMPLETED"));
 }

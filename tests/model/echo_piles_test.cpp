@@ -29,7 +29,7 @@ class EchoPilesTest : public EchoTableTest {
     PileGroup& a = in().groups[0];
     a.connect_y = 1;
     a.connect_z = 2;
-    a.pile_prop = 1;
+    a.property = 1;
     a.p_factor_y = 0.8;
     a.y_factor_y = 1.0;
     a.p_factor_z = 0.9;
@@ -41,7 +41,7 @@ class EchoPilesTest : public EchoTableTest {
     PileGroup& b = in().groups[1];
     b.connect_y = 3;
     b.connect_z = 0;  // no such code: printed as blanks
-    b.pile_prop = 2;
+    b.property = 2;
     b.py_curve = -1;
     b.ls_curve = 3;
     b.tr_curve = 2;
@@ -66,16 +66,16 @@ class EchoPilesTest : public EchoTableTest {
     in().n_groups = 2;
     PileGroup& a = in().groups[0];
     a.connect_y = 2;
-    a.n_piles = 3;
-    a.pile_prop = 1;
+    a.pile_count = 3;
+    a.property = 1;
     a.spacing = 36.0;
     a.p_factor_y = 0.6;
     a.y_factor_y = 1.0;
     a.y = -36.0;
     PileGroup& b = in().groups[1];
     b.connect_y = 3;
-    b.n_piles = 4;
-    b.pile_prop = 1;
+    b.pile_count = 4;
+    b.property = 1;
     b.py_curve = 2;
     b.ls_curve = 1;
     b.spring_y = 5.0e5;
@@ -116,8 +116,8 @@ TEST_F(EchoPilesTest, ThreeDimensionalPileWorkingTable) {
   EXPECT_EQ(b.ls_curve, 3);
   EXPECT_EQ(b.tr_curve, 2);
   EXPECT_EQ(b.axial_force_factor, 0.9);
-  EXPECT_EQ(w.piles[0].piles_in_row, 1.0);
-  EXPECT_EQ(b.piles_in_row, 1.0);
+  EXPECT_EQ(w.piles[0].pile_count, 1.0);
+  EXPECT_EQ(b.pile_count, 1.0);
 
   // The y factors are also the plane factors; piles beyond the table keep 1.0.
   const PileMultipliers& m = w.multipliers;
@@ -146,8 +146,8 @@ TEST_F(EchoPilesTest, TwoDimensionalRowWorkingTable) {
   echo_pile_groups(*model_, reports_);
   const WorkingTables& w = model_->work;
   EXPECT_EQ(w.n_piles, 2);
-  EXPECT_EQ(w.piles[0].piles_in_row, 3.0);
-  EXPECT_EQ(w.piles[1].piles_in_row, 4.0);
+  EXPECT_EQ(w.piles[0].pile_count, 3.0);
+  EXPECT_EQ(w.piles[1].pile_count, 4.0);
   EXPECT_EQ(w.piles[0].spacing, 36.0);
   EXPECT_DOUBLE_EQ(w.piles[1].slope, 2.0 * std::asin(1.0) / 4.0);
   EXPECT_EQ(w.piles[1].x, 0.0);
@@ -190,17 +190,17 @@ class EchoPropertiesTest : public EchoPilesTest {
     in().n_properties = 2;
     PileProperty& p1 = in().properties[0];
     p1.n_sections = 2;
-    p1.INC = 40;
-    p1.LENGTH = 480.0;
-    p1.E = 2.9e7;
+    p1.inc = 40;
+    p1.length = 480.0;
+    p1.elastic_modulus = 2.9e7;
     p1.pile_type = 1;
     p1.sections[0] = PileSection{0.0, 240.0, 1, 1, 2};
     p1.sections[1] = PileSection{240.0, 480.0, 2, 0, 0};
     PileProperty& p2 = in().properties[1];
     p2.n_sections = 1;
-    p2.INC = 30;
-    p2.LENGTH = 360.0;
-    p2.E = 4.0e6;
+    p2.inc = 30;
+    p2.length = 360.0;
+    p2.elastic_modulus = 4.0e6;
     p2.pile_type = 2;
     p2.sections[0] = PileSection{0.0, 360.0, 3, 3, 3};
 
@@ -254,8 +254,8 @@ TEST_F(EchoPropertiesTest, SectionWorkingTables) {
   EXPECT_EQ(w.min_increments, 30);
   const PropertyData& p1 = w.properties[0];
   EXPECT_EQ(p1.length, 480.0);
-  EXPECT_EQ(p1.E, 2.9e7);
-  EXPECT_EQ(p1.increments, 40);
+  EXPECT_EQ(p1.elastic_modulus, 2.9e7);
+  EXPECT_EQ(p1.inc, 40);
   EXPECT_EQ(p1.pile_type, 1);
   EXPECT_EQ(p1.n_sections, 2);
 
@@ -294,9 +294,9 @@ TEST_F(EchoPropertiesTest, TwoDimensionalPropertyTables) {
   in().n_properties = 1;
   PileProperty& p = in().properties[0];
   p.n_sections = 1;
-  p.INC = 20;
-  p.LENGTH = 15.0;
-  p.E = 2.0e8;
+  p.inc = 20;
+  p.length = 15.0;
+  p.elastic_modulus = 2.0e8;
   p.pile_type = 2;
   p.sections[0] = PileSection{0.0, 15.0, 1, 4, 5};
   in().n_cross_sections = 1;
@@ -321,8 +321,8 @@ TEST_F(EchoPropertiesTest, SectionWithoutStoredCrossSectionKeepsZeroProperties) 
   in().n_properties = 1;
   PileProperty& p = in().properties[0];
   p.n_sections = 1;
-  p.INC = 10;
-  p.E = 1.0;
+  p.inc = 10;
+  p.elastic_modulus = 1.0;
   p.sections[0] = PileSection{0.0, 10.0, 0, 0, 0};
   echo_pile_properties(*model_, reports_);
   const SectionProperties& s = model_->work.properties[0].sections[0];

@@ -102,7 +102,7 @@ TEST_F(EchoSoilTest, ProfileZeroesTheValuesEachSoilModelDoesNotUse) {
     }
     echo_soil(*model_, reports_);
     const SoilProfile& s = model_->work.soil;
-    ASSERT_EQ(s.NS, 2);
+    ASSERT_EQ(s.ns, 2);
     EXPECT_EQ(s.x[0], 10.0);
     EXPECT_EQ(s.x[1], 50.0);
     for (int k = 1; k <= kMaxPropertyValues; ++k) {
@@ -125,7 +125,7 @@ TEST_F(EchoSoilTest, ProfileHasTwoPointsPerLayerAndFrictionWithTheModelPi) {
   add_layer(8, 120.0, 300.0).bottom[2] = 40.0;
   echo_soil(*model_, reports_);
   const SoilProfile& s = model_->work.soil;
-  EXPECT_EQ(s.NS, 4);
+  EXPECT_EQ(s.ns, 4);
   EXPECT_EQ(s.x[1], 120.0);
   EXPECT_EQ(s.x[2], 120.0);
   EXPECT_EQ(s.x[3], 300.0);
@@ -137,7 +137,7 @@ TEST_F(EchoSoilTest, ProfileHasTwoPointsPerLayerAndFrictionWithTheModelPi) {
 // ---- Table F and the printed p-y curve requests
 
 TEST_F(EchoSoilTest, SoilTableWithPrintedCurveRequests) {
-  in().control.KPYOP = 1;
+  in().control.kpyop = 1;
   SoilLayer& sand = add_layer(4, 0.0, 120.0);
   sand.top = {0.0361, 5.0, 35.0, 90.0, 1.0, 0.01, 50.0, 0.0, 0.0};
   sand.bottom = {0.0361, 5.0, 36.0, 90.0, 1.0, 0.01, 50.0, 0.0, 0.0};
@@ -162,13 +162,13 @@ TEST_F(EchoSoilTest, TenLayersPrintTheCountAsAnAsterisk) {
   const std::string text = output();
   EXPECT_NE(text.find("\n         * LAYER(S) OF SOIL\n"), std::string::npos);
   EXPECT_NE(text.find("\n         LAYER 10\n"), std::string::npos);
-  EXPECT_EQ(model_->work.soil.NS, 20);
+  EXPECT_EQ(model_->work.soil.ns, 20);
 }
 
 TEST_F(EchoSoilTest, WithoutLayersOnlyTheNoticeIsPrinted) {
   echo_soil(*model_, reports_);
   EXPECT_EQ(output(), "\n\n\n     * TABLE F *   SOIL DATA\n\n       NO SOIL LAYERS DEFINED\n");
-  EXPECT_EQ(model_->work.soil.NS, 0);
+  EXPECT_EQ(model_->work.soil.ns, 0);
 }
 
 TEST_F(EchoSoilTest, CurveRequestsArePrintedOnlyForPyYes) {
@@ -180,7 +180,7 @@ TEST_F(EchoSoilTest, CurveRequestsArePrintedOnlyForPyYes) {
   const std::string title = "\n\n     * DATA TO PRINT GENERATED P-Y CURVES *\n";
   for (const Case& c : {Case{0, 1, ""}, Case{-1, 1, ""}, Case{1, 0, title}}) {
     fresh_model(1);
-    in().control.KPYOP = c.kpyop;
+    in().control.kpyop = c.kpyop;
     in().n_py_requests = c.n_requests;
     echo_soil(*model_, reports_);
     EXPECT_EQ(output(),
@@ -272,7 +272,7 @@ TEST_F(EchoSoilTest, PilesWithoutUserCurvesAreMarkedForGeneratedCurves) {
     const std::array<int, 3> props{2, 1, 3};
     const std::array<int, 3> curves{0, 1, 0};
     for (int i = 0; i < 3; ++i) {
-      in().groups[i].pile_prop = props[i];
+      in().groups[i].property = props[i];
       in().groups[i].ls_curve = curves[i];
       in().groups[i].tr_curve = curves[i];
       model_->work.piles[i].ls_curve = curves[i];
@@ -297,7 +297,7 @@ TEST_F(EchoSoilTest, MarkingAPileWithTheMostNegativePropertyNumberDoesNotOverflo
   add_layer(1, 0.0, 100.0);
   in().n_groups = 1;
   model_->work.n_piles = 1;
-  in().groups[0].pile_prop = std::numeric_limits<int>::min();
+  in().groups[0].property = std::numeric_limits<int>::min();
   int status = 0;
   EXPECT_TRUE(echo_load_settlement_curves(*model_, reports_, status));
   EXPECT_EQ(in().groups[0].ls_curve, std::numeric_limits<int>::min());

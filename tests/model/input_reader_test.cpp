@@ -85,7 +85,7 @@ void expect_full_3d(const AnalysisModel& m) {
   const ControlSettings& c = in.control;
   EXPECT_EQ((std::vector<int>{c.units_system, c.analysis_type, c.cap_option, c.flexible_cap_option,
                               c.py_curves_option, c.ls_curves_option, c.tr_curves_option,
-                              c.reduction_factor_option, c.mc_option, c.reserved10, c.KPYOP,
+                              c.reduction_factor_option, c.mc_option, c.reserved10, c.kpyop,
                               c.reserved12}),
             (std::vector<int>{2, 3, 1, 1, 1, 1, 1, 0, 1, 7, 1, 8}));
   EXPECT_EQ(m.units.length2, " M");
@@ -141,11 +141,11 @@ void expect_full_3d(const AnalysisModel& m) {
       << "a record split over two lines";
   ASSERT_EQ(c1.n_distributed, 1);
   const DistributedLoad& d = c1.distributed[0];
-  EXPECT_EQ((std::vector<int>{d.load_number, d.AXIS, d.INI_PILE, d.END_PILE, d.INC_PILE, d.SET_Y,
-                              d.SET_Z}),
+  EXPECT_EQ((std::vector<int>{d.load_number, d.axis, d.ini_pile, d.end_pile, d.inc_pile, d.set_y,
+                              d.set_z}),
             (std::vector<int>{1, 0, 1, 3, 1, 1, 2}));
-  EXPECT_EQ(d.FACTOR_Y, 2.0);
-  EXPECT_EQ(d.FACTOR_Z, -1.0);
+  EXPECT_EQ(d.factor_y, 2.0);
+  EXPECT_EQ(d.factor_z, -1.0);
   ASSERT_EQ(c1.n_load_levels, 10) << "stiffness_option 1 with no levels: the default levels";
   EXPECT_EQ(c1.load_levels[0], 0.10000000149011612);
   for (int i = 2; i <= 10; ++i) EXPECT_EQ(c1.load_levels[i - 1], std::log10(double(i))) << i;
@@ -201,7 +201,7 @@ void expect_full_3d(const AnalysisModel& m) {
 
   ASSERT_EQ(in.n_groups, 2);
   const auto ints3d = [](const PileGroup& g) {
-    return std::vector<int>{g.connect_y, g.connect_z, g.pile_prop,
+    return std::vector<int>{g.connect_y, g.connect_z, g.property,
                             g.py_curve,  g.ls_curve,  g.tr_curve};
   };
   const auto reals3d = [](const PileGroup& g) {
@@ -229,13 +229,13 @@ void expect_full_3d(const AnalysisModel& m) {
   ASSERT_EQ(in.n_properties, 1);
   const PileProperty& p = in.properties[0];
   EXPECT_EQ(p.number, 1);
-  EXPECT_EQ(p.INC, 40);
-  EXPECT_EQ(p.LENGTH, 20.0);
-  EXPECT_EQ(p.E, 2.9e7);
+  EXPECT_EQ(p.inc, 40);
+  EXPECT_EQ(p.length, 20.0);
+  EXPECT_EQ(p.elastic_modulus, 2.9e7);
   EXPECT_EQ(p.pile_type, 2);
   ASSERT_EQ(p.n_sections, 2);
   const auto section = [](const PileSection& s) {
-    return std::vector<double>{s.FROM, s.TO, double(s.cross_section), double(s.set_nlei_y),
+    return std::vector<double>{s.from, s.to, double(s.cross_section), double(s.set_nlei_y),
                                double(s.set_nlei_z)};
   };
   EXPECT_EQ(section(p.sections[0]), (std::vector<double>{0, 8, 1, 1, 2}));
@@ -372,8 +372,8 @@ TEST(InputReader, TwoDimensionalRowsShareTheSlotsOfThe3DRecord) {
   ASSERT_EQ(in.n_groups, 2);
   const auto row = [](const PileGroup& g) {
     return std::vector<double>{double(g.connect_y),
-                               double(g.n_piles),
-                               double(g.pile_prop),
+                               double(g.pile_count),
+                               double(g.property),
                                double(g.py_curve),
                                double(g.ls_curve),
                                g.spring_y,
