@@ -1,9 +1,9 @@
 // Speed of writing report rows: a parsed layout and the report number writer.
 #include <benchmark/benchmark.h>
 
-#include "platform/report_channels.h"
-#include "run/layout.h"
-#include "run/report_number_writer.h"
+#include "report/report_channels.h"
+#include "report/layout.h"
+#include "report/report_number_writer.h"
 
 namespace tovek8 {
 namespace {

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "model/analysis_model.h"
-#include "model/echo_and_prepare.h"
+#include "echo/echo_and_prepare.h"
 #include "model/input_reader.h"
 #include "platform/fatal_error.h"
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 namespace {
 

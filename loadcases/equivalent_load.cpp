@@ -8,7 +8,7 @@ namespace tovek8 {
 void case_equivalent_load(AnalysisModel& model, int case_number) {
   assert(case_number >= 1 && case_number <= kMaxLoadCases && "load case number out of range");
   const LoadCase& lc = model.input.load_cases[case_number - 1];
-  const bool three_d = model.input.control.analysis_type != 2;
+  const bool three_d = !is_two_dimensional(model);
   std::array<double, 6> q{};
   for (int i = 0; i < lc.n_concentrated; ++i) {
     const ConcentratedLoad& c = lc.concentrated[i];

@@ -74,4 +74,8 @@ void set_shared_constants(AnalysisModel& model) {
   model.work.multipliers.fill(1.0);
 }
 
+std::string moment_label(const UnitLabels& units) {
+  return std::string(units.force3) + std::string(units.dash) + std::string(units.length2);
+}
+
 }  // namespace tovek8

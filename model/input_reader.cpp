@@ -7,7 +7,7 @@
 
 #include "model/free_format_reader.h"
 #include "platform/fatal_error.h"
-#include "run/layout.h"
+#include "report/layout.h"
 
 namespace tovek8 {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/analysis_model.h"
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 namespace tovek8 {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "model/echo_and_prepare.h"
+#include "echo/echo_and_prepare.h"
 #include "model/input_reader.h"
 #include "platform/fatal_error.h"
 #include "platform/path_parts.h"

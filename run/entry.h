@@ -7,7 +7,7 @@
 
 #include "model/analysis_model.h"
 #include "platform/local_time.h"
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 namespace tovek8 {
 

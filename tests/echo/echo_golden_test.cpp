@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "model/analysis_model.h"
-#include "model/echo_and_prepare.h"
+#include "echo/echo_and_prepare.h"
 #include "model/input_reader.h"
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 #include "tests/test_support.h"
 
@@ -28,7 +28,7 @@ using namespace tovek8::test_support;
 namespace fs = std::filesystem;
 
 fs::path golden(const std::string& name) {
-  return fs::path(TOVEK8_TEST_DATA_DIR) / "model" / "golden" / name;
+  return fs::path(TOVEK8_TEST_DATA_DIR) / "echo" / "golden" / name;
 }
 
 fs::path example(const std::string& name) {

@@ -20,9 +20,9 @@ struct EditRow {
   long long integer() const { return std::strtoll(value.c_str(), nullptr, 10); }
 };
 
-// Reads tests/run/golden/edit_table.txt; rows look like R|F5.2|1.25E-001|[ 0.12].
+// Reads tests/report/golden/edit_table.txt; rows look like R|F5.2|1.25E-001|[ 0.12].
 inline std::vector<EditRow> read_edit_table() {
-  std::ifstream in(std::string(TOVEK8_TEST_DATA_DIR) + "/run/golden/edit_table.txt");
+  std::ifstream in(std::string(TOVEK8_TEST_DATA_DIR) + "/report/golden/edit_table.txt");
   std::vector<EditRow> rows;
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {

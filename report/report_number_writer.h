@@ -1,7 +1,7 @@
 // Numbers appended to an open report line with a width and a constant count of digits.
 #pragma once
 
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 namespace tovek8 {
 

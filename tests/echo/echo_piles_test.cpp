@@ -9,10 +9,10 @@
 #include <string>
 
 #include "model/analysis_model.h"
-#include "model/echo_tables.h"
-#include "platform/report_channels.h"
+#include "echo/echo_tables.h"
+#include "report/report_channels.h"
 
-#include "tests/model/echo_test_fixture.h"
+#include "tests/echo/echo_test_fixture.h"
 #include "tests/test_support.h"
 
 namespace tovek8 {
@@ -90,7 +90,7 @@ class EchoPilesTest : public EchoTableTest {
 TEST_F(EchoPilesTest, ThreeDimensionalGroupTable) {
   two_piles_3d();
   echo_pile_groups(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_d_3d.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_d_3d.txt"));
 }
 
 TEST_F(EchoPilesTest, ThreeDimensionalPileWorkingTable) {
@@ -138,7 +138,7 @@ TEST_F(EchoPilesTest, ThreeDimensionalPileWorkingTable) {
 TEST_F(EchoPilesTest, TwoDimensionalGroupTable) {
   two_rows_2d();
   echo_pile_groups(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_d_2d.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_d_2d.txt"));
 }
 
 TEST_F(EchoPilesTest, TwoDimensionalRowWorkingTable) {
@@ -244,7 +244,7 @@ TEST_F(EchoPropertiesTest, ThreeDimensionalPropertyTables) {
   properties_3d();
   echo_pile_properties(*model_, reports_);
   // Iz and Iy are printed as read, before any replacement.
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_e_3d.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_e_3d.txt"));
 }
 
 TEST_F(EchoPropertiesTest, SectionWorkingTables) {
@@ -311,7 +311,7 @@ TEST_F(EchoPropertiesTest, TwoDimensionalPropertyTables) {
   pipe.values[14] = 1500.0;
   pipe.values[15] = 900.0;
   echo_pile_properties(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_e_2d.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_e_2d.txt"));
   EXPECT_EQ(model_->work.min_increments, 20);
   EXPECT_EQ(model_->work.properties[0].sections[0].EIz, 2.0e8 * 8.0e-4);
 }

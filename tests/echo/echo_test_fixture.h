@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/analysis_model.h"
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 #include "tests/test_support.h"
 
 namespace tovek8 {

@@ -1,5 +1,5 @@
 // Layout writer: edit kernels against the GNU Fortran edit table, parsing, whole layouts.
-#include "run/layout.h"
+#include "report/layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/run/golden/edit_table.h"
+#include "tests/report/golden/edit_table.h"
 
 // Allocations through operator new while `g_counting` is set; the rest of the binary is
 // unaffected.
@@ -66,7 +66,7 @@ std::string field_of(const testing::EditRow& row) {
                                 : "<" + std::to_string(sink.lines.size()) + " lines>";
 }
 
-// The table is regenerated with gfortran from tests/run/golden/edit_table.f90 (see its header);
+// The table is regenerated with gfortran from tests/report/golden/edit_table.f90 (see its header);
 // the test itself only reads the committed output.
 TEST(LayoutEditTable, EveryRowAsTheFortranRuntimeWritesIt) {
   const std::vector<testing::EditRow> rows = testing::read_edit_table();

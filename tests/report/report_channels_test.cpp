@@ -1,5 +1,5 @@
 // Report channels: files bound to units, open lines kept across writes, closing and flushing.
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "loadcases/equivalent_load.h"
-#include "model/echo_tables.h"
-#include "run/layout.h"
-#include "run/report_number_writer.h"
+#include "echo/echo_tables.h"
+#include "report/layout.h"
+#include "report/report_number_writer.h"
 
 namespace tovek8 {
 
@@ -102,13 +102,7 @@ const Layout kSetHead{R"((/,5X,"DIST. LOAD SET : ",I5))"};
 const Layout kSetHeading{R"((5X,"  NL           DEPTH         LOAD "))"};
 const Layout kSetUnits{R"L((5X,15X,"(",A,")",10X,"(",A,")"))L"};
 
-bool is_two_dimensional(const AnalysisModel& model) {
-  return model.input.control.analysis_type == 2;
-}
 
-std::string moment_label(const UnitLabels& u) {
-  return std::string(u.force3) + std::string(u.dash) + std::string(u.length2);
-}
 
 // A name of the input blank-padded (or cut) to the 80 characters of its field.
 std::string padded_name(const std::string& name) {

@@ -1,5 +1,5 @@
 // Numbered report channels bound to files for one run, with open lines and flushing.
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 #include <cassert>
 

@@ -1,10 +1,10 @@
 // Numbers appended to an open report line: fixed point or scientific by magnitude.
-#include "run/report_number_writer.h"
+#include "report/report_number_writer.h"
 
 #include <cassert>
 #include <cmath>
 
-#include "run/layout.h"
+#include "report/layout.h"
 
 namespace tovek8 {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/analysis_model.h"
-#include "platform/report_channels.h"
+#include "report/report_channels.h"
 
 namespace tovek8 {
 

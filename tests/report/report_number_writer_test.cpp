@@ -1,5 +1,5 @@
 // Report number writer: layout chosen per value, open lines, blanks and the end of a row.
-#include "run/report_number_writer.h"
+#include "report/report_number_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/run/golden/edit_table.h"
+#include "tests/report/golden/edit_table.h"
 
 namespace tovek8 {
 namespace {

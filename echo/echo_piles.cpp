@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/echo_tables.h"
-#include "run/layout.h"
-#include "run/report_number_writer.h"
+#include "echo/echo_tables.h"
+#include "report/layout.h"
+#include "report/report_number_writer.h"
 
 namespace tovek8 {
 
@@ -95,13 +95,7 @@ constexpr GeometryLine kFlangedGeometry[] = {{" EQUIVALENT DIAMETER : ", kDiamet
                                              {" FLANGE THICKNESS    : ", kFlangeThickness},
                                              {" WEB THICKNESS       : ", kWebThickness}};
 
-bool is_two_dimensional(const AnalysisModel& model) {
-  return model.input.control.analysis_type == 2;
-}
 
-std::string moment_label(const UnitLabels& u) {
-  return std::string(u.force3) + std::string(u.dash) + std::string(u.length2);
-}
 
 // "PIN", "FIX", "RES" for connection codes 1, 2, 3; blanks for any other code.
 std::string_view connection_text(int code) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/layout.h"
+#include "report/layout.h"
 
 namespace tovek8 {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "model/analysis_model.h"
-#include "model/echo_and_prepare.h"
-#include "model/echo_tables.h"
-#include "platform/report_channels.h"
+#include "echo/echo_and_prepare.h"
+#include "echo/echo_tables.h"
+#include "report/report_channels.h"
 
 #include "tests/test_support.h"
 

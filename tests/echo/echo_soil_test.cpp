@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "model/analysis_model.h"
-#include "model/echo_tables.h"
-#include "platform/report_channels.h"
+#include "echo/echo_tables.h"
+#include "report/report_channels.h"
 
-#include "tests/model/echo_test_fixture.h"
+#include "tests/echo/echo_test_fixture.h"
 #include "tests/test_support.h"
 
 namespace tovek8 {
@@ -153,7 +153,7 @@ TEST_F(EchoSoilTest, SoilTableWithPrintedCurveRequests) {
   in().py_requests[1].pile_group = 2;
   in().py_requests[1].depth = 120.5;
   echo_soil(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_f.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_f.txt"));
 }
 
 TEST_F(EchoSoilTest, TenLayersPrintTheCountAsAnAsterisk) {
@@ -202,7 +202,7 @@ TEST_F(EchoSoilTest, InputPyCurvesArePrintedAndCopied) {
   curve.p = {0.0, 150.5, 300.0};
   curve.y = {0.0, 0.25, 1.5};
   echo_input_py_curves(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_g.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_g.txt"));
   const WorkingTables& w = model_->work;
   EXPECT_EQ(w.n_py_curve_sets, 1);
   EXPECT_EQ(w.py_curves[0].n_curves, 1);
@@ -236,7 +236,7 @@ TEST_F(EchoSoilTest, UserLoadSettlementCurves) {
   int status = 0;
   EXPECT_TRUE(echo_load_settlement_curves(*model_, reports_, status));
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_h.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_h.txt"));
 }
 
 TEST_F(EchoSoilTest, UserTorqueRotationCurves) {
@@ -245,7 +245,7 @@ TEST_F(EchoSoilTest, UserTorqueRotationCurves) {
   int status = 0;
   EXPECT_TRUE(echo_torque_rotation_curves(*model_, reports_, status));
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_i.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_i.txt"));
 }
 
 TEST_F(EchoSoilTest, WithoutUserCurvesOnlyTheTitlesArePrinted) {
@@ -316,7 +316,7 @@ TEST_F(EchoSoilTest, MomentCurvatureSets) {
   set.curves[0].moment = {0.0, 2.5e6};
   set.curves[0].curvature = {0.0, 1.0e-4};
   echo_moment_curvature(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_j.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_j.txt"));
 }
 
 TEST_F(EchoSoilTest, MomentCurvatureNeedsItsOption) {
@@ -358,7 +358,7 @@ class ReductionFactorsTest : public EchoSoilTest {
 TEST_F(ReductionFactorsTest, EstimatedFactorsCarryTheSignsOfLoadCaseOne) {
   two_piles(3, 1, true, -100.0, 50.0);
   echo_reduction_factors(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_k_3d_estimated.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_k_3d_estimated.txt"));
 }
 
 TEST_F(ReductionFactorsTest, DirectionSigns) {
@@ -382,14 +382,14 @@ TEST_F(ReductionFactorsTest, DirectionSigns) {
 TEST_F(ReductionFactorsTest, GivenFactorsAlongEachDirection) {
   two_piles(3, 2, true, -100.0, 50.0);
   echo_reduction_factors(*model_, reports_);
-  EXPECT_EQ(output(), test_data("model/data/echo2_table_k_3d_given.txt"));
+  EXPECT_EQ(output(), test_data("echo/data/echo2_table_k_3d_given.txt"));
 }
 
 TEST_F(ReductionFactorsTest, TwoDimensionalFactorsForAnyNonzeroOption) {
   for (int option : {1, 2, 3, -1}) {
     two_piles(2, option, true, -100.0, 0.0);
     echo_reduction_factors(*model_, reports_);
-    EXPECT_EQ(output(), test_data("model/data/echo2_table_k_2d.txt")) << "option " << option;
+    EXPECT_EQ(output(), test_data("echo/data/echo2_table_k_2d.txt")) << "option " << option;
   }
 }
 

@@ -1,9 +1,9 @@
 // The input echo (Tables B to K) with the preparation of the working tables, then the hand-over
 // to the load case driver.
-#include "model/echo_and_prepare.h"
+#include "echo/echo_and_prepare.h"
 
-#include "model/echo_tables.h"
-#include "run/layout.h"
+#include "echo/echo_tables.h"
+#include "report/layout.h"
 
 namespace tovek8 {
 

@@ -1,5 +1,5 @@
 // Report layouts: parsing the edit-descriptor notation once, writing records, edit kernels.
-#include "run/layout.h"
+#include "report/layout.h"
 
 #include <cassert>
 #include <cctype>

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "loadcases/equivalent_load.h"
-#include "model/echo_tables.h"
-#include "run/layout.h"
-#include "run/report_number_writer.h"
+#include "echo/echo_tables.h"
+#include "report/layout.h"
+#include "report/report_number_writer.h"
 
 namespace tovek8 {
 
@@ -352,9 +352,6 @@ bool mark_piles_for_generated_curves(AnalysisModel& model, int PileGroup::*group
   return marked;
 }
 
-std::string moment_label(const UnitLabels& u) {
-  return std::string(u.force3) + std::string(u.dash) + std::string(u.length2);
-}
 
 void write_factor_rows(ReportChannels& reports, int n_groups,
                        const std::array<double, kMaxPileGroups>& p,
@@ -505,7 +502,7 @@ void echo_moment_curvature(AnalysisModel& model, ReportChannels& reports) {
 // of load case 1 (+1 without load cases).
 void echo_reduction_factors(AnalysisModel& model, ReportChannels& reports) {
   const int option = model.input.control.reduction_factor_option;
-  const bool two_d = model.input.control.analysis_type == 2;
+  const bool two_d = is_two_dimensional(model);
   if (two_d ? option == 0 : (option != 1 && option != 2)) return;
 
   int sign_y = 1;

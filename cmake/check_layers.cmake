@@ -1,0 +1,35 @@
+# Checks that every #include of the engine, its host and its tests runs downward through the
+# layers: a file of layer L (or of tests/L) may include only L and the layers below it.
+# The order is read from the line of ARCHITECTURE.md that begins "Layers, lowest first:".
+# Usage: cmake -DSOURCE_DIR=<repo> -P check_layers.cmake
+file(STRINGS "${SOURCE_DIR}/ARCHITECTURE.md" order_line REGEX "^Layers, lowest first:")
+if(NOT order_line)
+  message(FATAL_ERROR "ARCHITECTURE.md has no line \"Layers, lowest first: ...\"")
+endif()
+string(REGEX REPLACE "^Layers, lowest first:[ ]*" "" order_line "${order_line}")
+string(REGEX REPLACE "[`.]" "" order_line "${order_line}")
+string(REGEX REPLACE "[ ]*,[ ]*" ";" layers "${order_line}")
+
+set(violations 0)
+list(LENGTH layers n_layers)
+foreach(layer IN LISTS layers)
+  list(FIND layers ${layer} rank)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp"
+       "${SOURCE_DIR}/tests/${layer}/*.h" "${SOURCE_DIR}/tests/${layer}/*.cpp")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" includes REGEX "^[ ]*#[ ]*include[ ]*\"[a-z0-9_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ ]*#[ ]*include[ ]*\"([a-z0-9_]+)/.*" "\\1" target "${line}")
+      list(FIND layers ${target} target_rank)
+      if(target_rank GREATER rank)
+        file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+        message(SEND_ERROR "${rel}: layer ${layer} includes \"${target}/\", a layer above it")
+        math(EXPR violations "${violations} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) run upward through the layers")
+endif()
+message(STATUS "every include of ${n_layers} layers runs downward")
