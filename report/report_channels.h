@@ -27,9 +27,23 @@ enum Unit : int {
   kProgressUnit = 21,
 };
 
+// Where report lines go: numbered units, each a line sink. The report channels of a run are
+// one target; a ReportBuffer (one per pile analysis) is another, replayed in order later.
+class ReportTarget {
+ public:
+  virtual ~ReportTarget() = default;
+  // The line sink of a unit, for the layout writer and the report number writer.
+  virtual LineSink& sink(int unit) = 0;
+  // Writes the output list with the layout on `unit`.
+  template <class... Args>
+  void write(int unit, const Layout& layout, const Args&... args) {
+    layout.write(sink(unit), args...);
+  }
+};
+
 // The report channels of one run. Unit 0 is the console (the stream given at construction).
 // A write to a unit that is not open is dropped, as the progress file between messages is.
-class ReportChannels {
+class ReportChannels : public ReportTarget {
  public:
   static constexpr int kMaxUnit = 99;
 
@@ -48,13 +62,8 @@ class ReportChannels {
   // Commits the unit's buffered output to disk; returns false on failure (otherwise ignored).
   bool flush_unit(int unit);
 
-  // Writes the output list with the layout on `unit`.
-  template <class... Args>
-  void write(int unit, const Layout& layout, const Args&... args) {
-    layout.write(sink(unit), args...);
-  }
-  // The line sink of a unit, for the layout writer and the report number writer.
-  LineSink& sink(int unit);
+  using ReportTarget::write;
+  LineSink& sink(int unit) override;
 
  private:
   class Channel : public LineSink {

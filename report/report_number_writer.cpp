@@ -27,7 +27,7 @@ float single_power_of_ten(int power) {
 
 // The open line of `unit`, with the blanks of an earlier nX put down: every item of the
 // writer is output on that line.
-OpenLine& continue_line(ReportChannels& reports, int unit) {
+OpenLine& continue_line(ReportTarget& reports, int unit) {
   OpenLine& line = reports.sink(unit).open_line();
   if (line.pending_blanks > 0) {
     line.text.append(static_cast<std::size_t>(line.pending_blanks), ' ');

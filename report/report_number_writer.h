@@ -8,7 +8,7 @@ namespace tovek8 {
 // Appends one item to the open line of a report unit; end_line closes the line.
 class ReportNumberWriter {
  public:
-  explicit ReportNumberWriter(ReportChannels& reports) : reports_(reports) {}
+  explicit ReportNumberWriter(ReportTarget& reports) : reports_(reports) {}
 
   // v in `width` columns: 0.0 as F(width).(digits) when v is 0 or |v| < 1.0E-50; fixed-point
   // with digits - n decimals, n = trunc(log10|v|) less 1 when negative, when
@@ -23,7 +23,7 @@ class ReportNumberWriter {
   void end_line(int unit);
 
  private:
-  ReportChannels& reports_;
+  ReportTarget& reports_;
 };
 
 }  // namespace tovek8
