@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "model/input_records.h"
+
 namespace tovek8 {
 
 // Settings of the load case or combination being analysed.
@@ -21,7 +23,15 @@ struct CurrentCaseSettings {
   double shear_rf = 1.0;
   int stiffness_switch = 0;
   int n_load_levels = 0;
+  std::array<double, kMaxLoadLevels> load_levels{};  // the case's levels (defaults when none given)
   double load_level = 0.0;
+  // 1: the profiles carry the two demand/capacity columns (13 columns, otherwise 11).
+  int demand_capacity_switch = 0;
+  // Cap analysis mode: 0 total load; 2 one degree of freedom loaded alone (stiffness
+  // estimation), with the degree of freedom (1..6) and the level number (1..n_load_levels).
+  int mode_word = 0;
+  int dof = 0;
+  int level_number = 0;
   std::array<double, 6> equivalent_load{};  // Fx, Fy, Fz, Mx, My, Mz at the origin
 };
 
