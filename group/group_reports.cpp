@@ -286,6 +286,17 @@ std::array<double, kTrackedHeadValues> head_values(const PileHeadResults& head) 
 
 }  // namespace
 
+void fill_profile_table(const PileProfile& solved, PileProfileTable& table) {
+  table.n_nodes = std::clamp(solved.n_nodes, 0, kMaxNodes);
+  table.h = solved.h;
+  table.iterations = solved.iterations;
+  const std::array<const std::array<double, kMaxNodes>*, kProfileColumns> columns{
+      &solved.y,   &solved.z,          &solved.mz,      &solved.my,     &solved.vy,
+      &solved.vz,  &solved.py,         &solved.pz,      &solved.stress, &solved.eiz,
+      &solved.eiy, &solved.bending_dc, &solved.shear_dc};
+  for (std::size_t c = 0; c < columns.size(); ++c) table.value[c] = *columns[c];
+}
+
 void reset_envelopes_3d(GroupReportState& state, const AnalysisModel& model) {
   state.cap.fill(Extremes{});
   state.n_piles = std::clamp(model.work.n_piles, 0, kMaxPileGroups);

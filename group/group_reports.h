@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/analysis_model.h"
+#include "pile/pile_profile.h"
 #include "platform/scratch_file.h"
 #include "report/report_channels.h"
 
@@ -55,6 +56,10 @@ struct PileProfileTable {
   int iterations = 0;  // iterations of the pile solution, printed with the profile
   std::array<std::array<double, kMaxNodes>, kProfileColumns> value{};
 };
+
+// The report table of a solved pile's profile, moments as the solver left them (the profile
+// writer negates them): table = columns of `solved` in report order.
+void fill_profile_table(const PileProfile& solved, PileProfileTable& table);
 
 // Minimum and maximum of a tracked value.
 struct Extremes {
