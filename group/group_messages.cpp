@@ -99,7 +99,7 @@ void write_dof_records_not_converged(ReportTarget& reports, int level, int dof) 
   reports.write(kScratchUnit12, kDofRecord, -level, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
   std::array<double, 6> unit_row{};
   if (dof >= 1 && dof <= 6) unit_row[static_cast<std::size_t>(dof - 1)] = 1.0;
-  reports.write(kScratchUnit11, kDofRecord, level, unit_row[0], unit_row[1], unit_row[2],
+  reports.write(kScratchUnit11, kDofRecord, -level, unit_row[0], unit_row[1], unit_row[2],
                 unit_row[3], unit_row[4], unit_row[5]);
 }
 

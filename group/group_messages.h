@@ -47,9 +47,10 @@ void write_case_status(ReportTarget& reports, CaseStatus status, double percent 
 void write_dof_records(ReportTarget& reports, int level, double pile_force_j, double load_j,
                        const std::array<double, 6>& u);
 
-// Records of a level whose analysis did not converge (any cause): (-n, seven zeros) and
-// (-n, six zeros) to the combination scratch unit, (n, unit row e_j) to the case scratch unit,
-// so the estimation reads one record per level whatever happened.
+// Records of a level whose analysis did not converge (any cause: cap, piles or a singular
+// stiffness): (-n, seven zeros) and (-n, six zeros) to the combination scratch unit, (-n, unit
+// row e_j) to the case scratch unit, so the estimation finds one record per level whatever
+// happened and reports the level as not converged. Write them before the status line.
 void write_dof_records_not_converged(ReportTarget& reports, int level, int dof);
 
 }  // namespace tovek8
