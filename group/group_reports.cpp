@@ -273,7 +273,7 @@ void ensure_pile_trackers(GroupReportState& state, int pile) {
   state.profile.resize(static_cast<std::size_t>(pile) * kMaxNodes);
 }
 
-std::array<double, kTrackedHeadValues> head_values(const PileHeadResults& head) {
+std::array<double, kTrackedHeadValues> head_values(const PileHeadResult& head) {
   std::array<double, kTrackedHeadValues> v{};
   std::copy(head.global_displacement.begin(), head.global_displacement.end(), v.begin());
   std::copy(head.local_displacement.begin(), head.local_displacement.end(), v.begin() + 6);
@@ -334,7 +334,7 @@ void write_table_m_heading(ReportTarget& reports, const AnalysisModel& model, in
 }
 
 void write_pile_head_block(ReportTarget& reports, GroupReportState& state,
-                           const AnalysisModel& model, int pile, const PileHeadResults& head,
+                           const AnalysisModel& model, int pile, const PileHeadResult& head,
                            int print_option) {
   ReportNumberWriter numbers(reports);
   if (print_option >= 1) {
@@ -367,30 +367,32 @@ void write_pile_profile(ReportTarget& reports, GroupReportState& state, const An
                 with_iterations);
 }
 
-void track_cap_extremes(GroupReportState& state, const std::array<double, 6>& q,
-                        const std::array<double, 6>& u) {
-  const bool first = state.analysed_cases <= 1;
+void track_cap_extremes(GroupReportState& state, int analysed_cases, const Vector6& q,
+                        const Vector6& u) {
+  const bool first = analysed_cases <= 1;
   for (std::size_t i = 0; i < 6; ++i) {
     track(state.cap[i], q[i], first);
     track(state.cap[i + 6], u[i], first);
   }
 }
 
-void track_pile_head_extremes(GroupReportState& state, int pile, const PileHeadResults& head) {
+void track_pile_head_extremes(GroupReportState& state, int analysed_cases, int pile,
+                              const PileHeadResult& head) {
   assert(pile >= 1 && pile <= kMaxPileGroups && "pile number within the group table");
   if (pile < 1 || pile > kMaxPileGroups) return;
   ensure_pile_trackers(state, pile);
-  const bool first = state.analysed_cases <= 1;
+  const bool first = analysed_cases <= 1;
   const auto values = head_values(head);
   auto& tracked = state.head[static_cast<std::size_t>(pile - 1)];
   for (std::size_t i = 0; i < values.size(); ++i) track(tracked[i], values[i], first);
 }
 
-void track_profile_extremes(GroupReportState& state, int pile, const PileProfileTable& profile) {
+void track_profile_extremes(GroupReportState& state, int analysed_cases, int pile,
+                            const PileProfileTable& profile) {
   assert(pile >= 1 && pile <= kMaxPileGroups && "pile number within the group table");
   if (pile < 1 || pile > kMaxPileGroups) return;
   ensure_pile_trackers(state, pile);
-  const bool first = state.analysed_cases <= 1;
+  const bool first = analysed_cases <= 1;
   const int n_nodes = std::clamp(profile.n_nodes, 0, kMaxNodes);
   for (int k = 0; k < n_nodes; ++k) {
     const auto at = [&](int c) {
@@ -410,14 +412,14 @@ void track_profile_extremes(GroupReportState& state, int pile, const PileProfile
 }
 
 void report_pile_printing_pass(ReportTarget& reports, GroupReportState& state,
-                               const AnalysisModel& model, int pile, const PileHeadResults& head,
-                               PileProfileTable& profile) {
+                               const AnalysisModel& model, int analysed_cases, int pile,
+                               const PileHeadResult& head, PileProfileTable& profile) {
   const CurrentCaseSettings& current = model.current;
   write_pile_head_block(reports, state, model, pile, head, current.print_option);
-  track_pile_head_extremes(state, pile, head);
+  track_pile_head_extremes(state, analysed_cases, pile, head);
   write_pile_profile(reports, state, model, pile, profile, current.print_option,
                      current.print_nodes, true);
-  track_profile_extremes(state, pile, profile);
+  track_profile_extremes(state, analysed_cases, pile, profile);
 }
 
 void write_case_envelopes(ReportTarget& reports, GroupReportState& state,
@@ -458,7 +460,7 @@ void write_case_envelopes(ReportTarget& reports, GroupReportState& state,
     const auto& tracked = state.head[static_cast<std::size_t>(pile - 1)];
     std::array<double, kTrackedHeadValues> v{};
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = pick(tracked[i]);
-    PileHeadResults head;
+    PileHeadResult head;
     std::copy(v.begin(), v.begin() + 6, head.global_displacement.begin());
     std::copy(v.begin() + 6, v.begin() + 12, head.local_displacement.begin());
     std::copy(v.begin() + 12, v.begin() + 18, head.global_reaction.begin());

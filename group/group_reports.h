@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "group/group_results.h"
 #include "model/analysis_model.h"
 #include "pile/pile_profile.h"
 #include "platform/scratch_file.h"
@@ -37,16 +38,6 @@ inline constexpr int kProfileColumnsWithoutCapacity = 11;
 inline constexpr int kProfileResultants = 4;
 inline constexpr int kTrackedProfileValues = kProfileColumns + kProfileResultants;
 
-// Head values of one pile in the printing pass. Reactions are the forces the pile carries at
-// its head: local (P, Vy, Vz, torque, -My, Mz), global = Rᵀ·local.
-struct PileHeadResults {
-  std::array<double, 6> global_displacement{};
-  std::array<double, 6> local_displacement{};
-  std::array<double, 6> global_reaction{};
-  std::array<double, 6> local_reaction{};
-  double head_stress = 0.0;  // total stress of the head node
-};
-
 // The profile of one pile as the reports take it: real nodes k = 1..n_nodes at X = (k - 1)·h,
 // column c of node k at value[c][k - 1]. Moments as the solver leaves them (the profile writer
 // negates them before printing).
@@ -72,13 +63,9 @@ struct Extremes {
 inline constexpr int kTrackedHeadValues = 26;
 
 // Run-lifetime state of the group reports: the trackers of the current series (load cases or
-// combinations), the count of analysed cases that drives them, and the pile results scratch
-// file. One per run, owned by the driver's run state and passed by reference.
+// combinations) and the pile results scratch file. One per run, owned by the driver's run state and
+// passed by reference.
 struct GroupReportState {
-  // Analysed cases of the series: the driver sets 1 (with reset_envelopes_3d) before the first
-  // load case and before the first combination; the cap analysis adds 1 after each printing
-  // pass. While it is 1 the trackers take the values of the case being reported.
-  int analysed_cases = 0;
   std::array<Extremes, 12> cap{};  // loads Q1..Q6, then displacements u1..u6
   int n_piles = 0;
   std::vector<std::array<Extremes, kTrackedHeadValues>> head;  // per pile
@@ -109,7 +96,7 @@ void write_table_m_heading(ReportTarget& reports, const AnalysisModel& model, in
 // Head displacements and reactions of one pile: output file when print_option >= 1, results
 // table file always, four records to the pile results scratch file.
 void write_pile_head_block(ReportTarget& reports, GroupReportState& state,
-                           const AnalysisModel& model, int pile, const PileHeadResults& head,
+                           const AnalysisModel& model, int pile, const PileHeadResult& head,
                            int print_option);
 
 // Profile of one pile: negates both moment columns (so M = EI·d²y/dx²), writes every node to
@@ -121,18 +108,21 @@ void write_pile_profile(ReportTarget& reports, GroupReportState& state, const An
                         int pile, PileProfileTable& profile, int print_option, int print_nodes,
                         bool with_iterations);
 
-// The trackers: the first case of a series (analysed_cases == 1) sets both extremes, later
-// cases widen them.
-void track_cap_extremes(GroupReportState& state, const std::array<double, 6>& q,
-                        const std::array<double, 6>& u);
-void track_pile_head_extremes(GroupReportState& state, int pile, const PileHeadResults& head);
-void track_profile_extremes(GroupReportState& state, int pile, const PileProfileTable& profile);
+// The trackers, given the count of analysed cases of the series (the driver sets it to 1
+// before the first load case and before the first combination, the cap analysis adds 1 after
+// each printing pass): while it is 1 (or 0) the case sets both extremes, later cases widen them.
+void track_cap_extremes(GroupReportState& state, int analysed_cases, const Vector6& q,
+                        const Vector6& u);
+void track_pile_head_extremes(GroupReportState& state, int analysed_cases, int pile,
+                              const PileHeadResult& head);
+void track_profile_extremes(GroupReportState& state, int analysed_cases, int pile,
+                            const PileProfileTable& profile);
 
 // The whole printing-pass report of one pile, in order: head block, head trackers, profile,
 // profile trackers. Call in pile order after open_pile_results, before write_pile_summary.
 void report_pile_printing_pass(ReportTarget& reports, GroupReportState& state,
-                               const AnalysisModel& model, int pile, const PileHeadResults& head,
-                               PileProfileTable& profile);
+                               const AnalysisModel& model, int analysed_cases, int pile,
+                               const PileHeadResult& head, PileProfileTable& profile);
 
 // Summary over piles to the summary file, from the pile results scratch file: six tables
 // (global and local head displacements and reactions, profile minima and maxima), each with

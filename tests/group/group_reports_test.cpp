@@ -40,8 +40,8 @@ void expect_golden(const std::vector<std::string>& lines, const std::string& nam
 }
 
 // Head values of a pile whose every value is scaled by `s` (distinct per quantity).
-PileHeadResults head_of(double s) {
-  PileHeadResults h;
+PileHeadResult head_of(double s) {
+  PileHeadResult h;
   for (std::size_t i = 0; i < 6; ++i) {
     h.global_displacement[i] = s * (0.01 * static_cast<double>(i + 1));
     h.local_displacement[i] = -s * (0.02 * static_cast<double>(i + 1));
@@ -95,16 +95,17 @@ class GroupReportsTest : public ::testing::Test {
       u[i] = scale * 0.001 * static_cast<double>(i + 1);
     }
     write_table_l(out_, *model_, q, u, 3);
-    track_cap_extremes(state_, q, u);
+    track_cap_extremes(state_, analysed_cases_, q, u);
     write_table_m_heading(out_, *model_, model_->current.print_option);
     ASSERT_TRUE(open_pile_results(state_, *model_));
     for (int pile = 1; pile <= model_->work.n_piles; ++pile) {
       PileProfileTable profile = profile_of(scale * pile);
-      report_pile_printing_pass(out_, state_, *model_, pile, head_of(scale * pile), profile);
+      report_pile_printing_pass(out_, state_, *model_, analysed_cases_, pile, head_of(scale * pile),
+                                profile);
     }
     write_pile_summary(out_, state_, *model_, model_->work.n_piles,
                        model_->current.demand_capacity_switch == 1);
-    ++state_.analysed_cases;
+    ++analysed_cases_;
   }
 
   std::vector<std::string> lines(int unit) const { return out_.lines_of(unit); }
@@ -113,6 +114,7 @@ class GroupReportsTest : public ::testing::Test {
   std::unique_ptr<AnalysisModel> model_;
   ReportBuffer out_;
   GroupReportState state_;
+  int analysed_cases_ = 0;  // the count of analysed cases of the series
 };
 
 TEST_F(GroupReportsTest, TableLMatchesItsLayoutInEveryFile) {
@@ -168,7 +170,7 @@ const std::string kTableMResults = "* TABLE M *   COMPUTATION ON INDIVIDUAL PILE
 TEST_F(GroupReportsTest, SingleLoadCaseGivesBothEnvelopesEqualToIt) {
   model_->current.print_option = 1;  // no printed profile rows, so no small values replaced
   model_->input.case_header.case_envelope_print = 1;
-  state_.analysed_cases = 1;
+  analysed_cases_ = 1;
   reset_envelopes_3d(state_, *model_);
   analyse_case(1.0);
   const std::vector<std::string> case_lines = lines(kResultsTableUnit);
@@ -187,7 +189,7 @@ TEST_F(GroupReportsTest, SingleLoadCaseGivesBothEnvelopesEqualToIt) {
 
 TEST_F(GroupReportsTest, EnvelopesTakeEachValueFromItsOwnCaseAndCombinationsStartAfresh) {
   model_->current.print_option = 0;
-  state_.analysed_cases = 1;
+  analysed_cases_ = 1;
   reset_envelopes_3d(state_, *model_);
   analyse_case(1.0);
   analyse_case(-2.0);
@@ -205,7 +207,7 @@ TEST_F(GroupReportsTest, EnvelopesTakeEachValueFromItsOwnCaseAndCombinationsStar
   EXPECT_DOUBLE_EQ(state_.profile[0][kProfileColumns + 1].max, 2.0 * std::hypot(6.0, 8.0));
 
   // The combinations: reset with the count back to 1; the cases' values are gone.
-  state_.analysed_cases = 1;
+  analysed_cases_ = 1;
   reset_envelopes_3d(state_, *model_);
   analyse_case(0.25);
   analyse_case(0.75);
@@ -228,7 +230,7 @@ TEST_F(GroupReportsTest, DemandCapacitySwitchDecidesElevenOrThirteenColumns) {
     SCOPED_TRACE(on);
     out_.clear();
     model_->current.demand_capacity_switch = on;
-    state_.analysed_cases = 1;
+    analysed_cases_ = 1;
     analyse_case(1.0);
     const int columns = on == 1 ? 13 : 11;
     const std::vector<std::string> results = lines(kResultsTableUnit);
@@ -261,7 +263,7 @@ TEST_F(GroupReportsTest, DemandCapacitySwitchDecidesElevenOrThirteenColumns) {
 TEST_F(GroupReportsTest, PileResultsScratchKeepsEveryValueWhole) {
   model_->work.n_piles = 1;
   ASSERT_TRUE(open_pile_results(state_, *model_));
-  PileHeadResults head = head_of(1.0);
+  PileHeadResult head = head_of(1.0);
   head.global_reaction = {-1.234567890123e9, 2.5e-17, 3.0, 4.0, 5.0, 6.0};
   head.head_stress = 9.87654321012345e12;  // the last column of the reaction record
   PileProfileTable profile = profile_of(1.0);
