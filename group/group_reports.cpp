@@ -73,6 +73,11 @@ const Layout kCaseEnvelopeStatus{R"L(("LOAD CASE ENV : ",A1,/,6X,A16))L"};
 const Layout kCombinationEnvelopeStatus{R"L(("LOAD COMB. ENV : ",A1,/,6X,A16))L"};
 const Layout kCalculatedAndPrinted{R"L(("    1 CALCULATED AND PRINTED"))L"};
 
+// Flexible cap.
+const Layout kListDirectedIntegers{R"L((3I12))L"};
+const Layout kComputationResults{R"L((/,/,/,17X,"*****",5X,"COMPUTATION RESULTS",5X,"*****",/))L"};
+const Layout kTableITitle{R"L((/,/,/,5X,"* TABLE I *   COMPUTATION ON INDIVIDUAL PILE"))L"};
+
 // Magnitudes below this are replaced after a printed profile row, so the summaries never
 // divide or compare against an exact zero of a printed value.
 constexpr double kSmallProfileValue = 1.0e-14;
@@ -481,6 +486,20 @@ void write_case_envelopes(ReportTarget& reports, GroupReportState& state,
     write_profile(reports, state, model, pile, profile, print_option, print_nodes, false, false);
   }
   write_pile_summary(reports, state, model, n_piles, model.current.demand_capacity_switch == 1);
+}
+
+void write_flexible_cap_heading(ReportTarget& reports, const AnalysisModel& model) {
+  int largest_inc = 0;
+  const int n_properties = std::clamp(model.input.n_properties, 0, kMaxPileProperties);
+  for (int p = 0; p < n_properties; ++p)
+    largest_inc = std::max(largest_inc, model.input.properties[static_cast<std::size_t>(p)].inc);
+  reports.write(kPlotUnit, kListDirectedIntegers, model.current.stiffness_switch);
+  reports.write(kPlotUnit, kListDirectedIntegers, model.work.n_piles, largest_inc + 1,
+                model.input.control.units_system);
+  for (const int unit : {kOutputUnit, kSummaryUnit}) {
+    reports.write(unit, kComputationResults);
+    reports.write(unit, kTableITitle);
+  }
 }
 
 }  // namespace tovek8

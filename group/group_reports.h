@@ -135,4 +135,9 @@ void write_pile_summary(ReportTarget& reports, GroupReportState& state, const An
 void write_case_envelopes(ReportTarget& reports, GroupReportState& state,
                           const AnalysisModel& model, int series, int kind);
 
+// The flexible-cap entry before the plate analysis: to the plot file the case's stiffness
+// switch and (piles, largest INC + 1, units system) as list-directed records (I12 each), then
+// the "COMPUTATION RESULTS" banner and the Table I heading to the output and summary files.
+void write_flexible_cap_heading(ReportTarget& reports, const AnalysisModel& model);
+
 }  // namespace tovek8

@@ -340,5 +340,40 @@ TEST_F(GroupReportsTest, PrintedRowsAreFlooredAndMomentsNegatedOnlyInThePrinting
   EXPECT_EQ(zero.value[kTotalStress][0], 0.0);
 }
 
+TEST_F(GroupReportsTest, PrintOptionZeroLeavesTheOutputFileWithTableLOnly) {
+  model_->current.print_option = 0;
+  analyse_case(1.0);
+  for (const std::string& line : lines(kOutputUnit)) {
+    EXPECT_EQ(line.find("TABLE M"), std::string::npos) << line;
+    EXPECT_EQ(line.find("PILE GROUP"), std::string::npos) << line;
+  }
+  int pile_blocks = 0;
+  for (const std::string& line : lines(kResultsTableUnit))
+    if (line.rfind("* PILE GROUP *", 0) == 0) ++pile_blocks;
+  EXPECT_EQ(pile_blocks, 2);
+  int summary_rows = 0;
+  for (const std::string& line : lines(kSummaryUnit))
+    if (line.rfind("     x(IN)", 0) == 0) ++summary_rows;
+  EXPECT_EQ(summary_rows, 4);  // two piles in the minima and in the maxima
+}
+
+TEST_F(GroupReportsTest, FlexibleCapHeading) {
+  model_->current.stiffness_switch = 1;
+  model_->input.control.units_system = 2;
+  model_->input.n_properties = 3;
+  model_->input.properties[0].inc = 10;
+  model_->input.properties[1].inc = 40;
+  model_->input.properties[2].inc = 25;
+  model_->input.properties[3].inc = 90;  // beyond the property count
+  write_flexible_cap_heading(out_, *model_);
+  EXPECT_EQ(lines(kPlotUnit),
+            (std::vector<std::string>{"           1", "           2          41           2"}));
+  const std::vector<std::string> expected{
+      "", "", "", "                 *****     COMPUTATION RESULTS     *****", "",
+      "", "", "", "     * TABLE I *   COMPUTATION ON INDIVIDUAL PILE"};
+  EXPECT_EQ(lines(kOutputUnit), expected);
+  EXPECT_EQ(lines(kSummaryUnit), expected);
+}
+
 }  // namespace
 }  // namespace tovek8
