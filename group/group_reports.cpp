@@ -171,13 +171,14 @@ void write_head_system(ReportTarget& reports, ReportNumberWriter& numbers,
 
 // Extremes of each column over the real nodes with the X where each occurs; the first node
 // sets both, later nodes replace only on a strictly smaller or greater value (ties keep the
-// upper node). Written as four records: pile and minima, their X, pile and maxima, their X.
+// upper node). Written as four records: pile and minima, their X, pile and maxima, their X
+// (zeros for a pile without nodes, so every pile keeps its eight records).
 void write_profile_records(ScratchFile& file, int pile, const PileProfileTable& profile,
                            int columns) {
   std::array<double, kProfileColumns + 1> minima{}, maxima{};
   std::array<double, kProfileColumns> min_x{}, max_x{};
   minima[0] = maxima[0] = pile;
-  for (int c = 0; c < columns; ++c) {
+  for (int c = 0; c < columns && profile.n_nodes > 0; ++c) {
     const auto& values = profile.value[static_cast<std::size_t>(c)];
     double lo = values[0], hi = values[0], x_lo = 0.0, x_hi = 0.0;
     for (int k = 1; k < profile.n_nodes; ++k) {
@@ -256,7 +257,7 @@ void write_profile(ReportTarget& reports, GroupReportState& state, const Analysi
       reports.write(kRuntimeUnit, kIterationsLlpRuntime, profile.iterations, pile);
     }
   }
-  if (n_nodes > 0) write_profile_records(state.pile_results, pile, profile, columns);
+  write_profile_records(state.pile_results, pile, profile, columns);
 }
 
 // Extremes of one tracked value: the first case of a series sets both, later ones widen them.

@@ -84,11 +84,11 @@ void write_piles(ReportTarget& reports, const Layout& layout, std::span<const Co
   reports.write(kSummaryUnit, layout, std::span<const LayoutArg>(piles));
 }
 
-// Reads the eight records of the next pile; false at the end of the file or on a short record.
+// Reads the eight records of the next pile; false at the end of the file or on an empty record.
 bool read_pile(ScratchFile& file, std::array<std::vector<double>, kPileResultRecords>& records) {
   for (auto& record : records)
-    if (!file.read_record(record)) return false;
-  return !records[0].empty();
+    if (!file.read_record(record) || record.empty()) return false;
+  return true;
 }
 
 // One head table: heading, a row per pile from record `which` of each pile, the extremes.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -320,6 +321,24 @@ TEST_F(GroupReportsTest, SummaryOfAnEmptyOrShortScratchFileListsNoPile) {
   }
   GroupReportState closed;
   write_pile_summary(out_, closed, *model_, 2, true);  // never opened: headings only
+}
+
+TEST_F(GroupReportsTest, PileWithoutNodesKeepsTheSummaryInStep) {
+  ASSERT_TRUE(open_pile_results(state_, *model_));
+  for (int pile = 1; pile <= 2; ++pile) {
+    PileProfileTable profile = profile_of(1.0);
+    if (pile == 1) profile.n_nodes = 0;
+    write_pile_head_block(out_, state_, *model_, pile, head_of(pile), 0);
+    write_pile_profile(out_, state_, *model_, pile, profile, 0, 1, false);
+  }
+  write_pile_summary(out_, state_, *model_, 2, false);
+  const std::vector<std::string> summary = lines(kSummaryUnit);
+  const std::string pile2_maxima =
+      "        2       2.0000      4.0000      6.0000      8.0000      10.000      12.000      "
+      "14.000"
+      "      16.000      5000.0  2.2000E+10  1.5000E+10 ";
+  EXPECT_NE(std::find(summary.begin(), summary.end(), pile2_maxima), summary.end());
+  EXPECT_EQ(summary.back().substr(0, 20), "   Pile N.       2  ");
 }
 
 TEST_F(GroupReportsTest, PrintedRowsAreFlooredAndMomentsNegatedOnlyInThePrintingPass) {
