@@ -12,6 +12,11 @@ namespace tovek8 {
 // Below these a depth or a coordinate difference counts as zero.
 inline constexpr double kLengthTolerance = 1.0e-6;
 
+// A decimal constant held in single precision, widened to double (0.72 -> 0.7200000286102295).
+constexpr double sp(double decimal) {
+  return static_cast<double>(static_cast<float>(decimal));
+}
+
 // What the frame hands a model at one node.
 struct PyNodeInput {
   int layer = 0;           // 1-based
@@ -47,6 +52,12 @@ inline double pile_ground(const PyContext& ctx) {
 // The raw depth below the ground line: X - head X - GROUND (not raised to 0).
 inline double depth_below_ground(const PyContext& ctx, double x) {
   return x - pile_head_x(ctx) - pile_ground(ctx);
+}
+
+// Diameter of the pile at depth z below the ground line in force.
+inline double diameter_below_ground(const PyContext& ctx, double z) {
+  const double head_x = pile_head_x(ctx);
+  return diameter_at_depth(ctx.model, ctx.property, head_x, head_x + ctx.ground_in_force + z);
 }
 
 // The sum of the layer sums of the layers above `layer`: the resistance the equivalent depth of
