@@ -4,36 +4,35 @@
 
 #include <string_view>
 
+#include "group/group_reports.h"
 #include "group/group_results.h"
+#include "group/pile_analysis.h"
 #include "model/analysis_model.h"
 #include "report/report_channels.h"
 
 namespace tovek8 {
 
-// What the load case driver tells the cap analysis about the analysis it asks for.
+// What the load case driver tells the cap analysis about the analysis it asks for. The mode
+// (0 total load, 2 a degree-of-freedom pass of the stiffness estimation), the degree of
+// freedom and the level number come with model.current (mode_word, dof, level_number).
 struct CapAnalysisRequest {
-  int case_number = 0;  // running number of the case (or combination) in its loop
-  int case_count = 0;   // number of cases (or combinations) of the loop
-  // 0: analysis of the total load. 2: a degree-of-freedom pass of the stiffness estimation,
-  // with the load in degree of freedom `dof` (1..6) at load level number `level`; the result
-  // goes as flexibility records to units 12 and 11.
-  int mode = 0;
-  int dof = 0;
-  int level = 0;
-  // True while the stiffness estimation runs its degree-of-freedom passes (the progress
-  // record then names the degree of freedom and the level).
-  bool estimation_pass = false;
+  int case_number = 0;    // running number of the case (or combination) in its loop
+  int case_count = 0;     // number of cases (or combinations) of the loop
   int print_request = 0;  // the saved p-y print request (read only by the 2D analysis)
-  // Resolved paths of the progress file (reopened at every global iteration) and of the pile
-  // results scratch file (rewritten by the printing pass). Empty: not written.
+  // Resolved path of the progress file, reopened at every global iteration. Empty: none.
   std::string_view progress_path;
-  std::string_view pile_results_path;
+};
+
+// The run state the cap analysis reads and writes besides the model, owned by the driver.
+struct CapAnalysisRun {
+  GroupRunState& group;             // the cap analysis' own state
+  GroupReportState& group_reports;  // trackers, count of analysed cases, pile results file
 };
 
 // The flexible-cap (plate) analysis, supplied by the layer that owns it; it takes over the
 // whole case and returns the status. Null: the plate analysis is not available.
-using PlateAnalysisFn = int (*)(AnalysisModel& model, GroupRunState& group, ReportChannels& reports,
-                                const CapAnalysisRequest& request);
+using PlateAnalysisFn = int (*)(AnalysisModel& model, const CapAnalysisRun& run,
+                                ReportChannels& reports, const CapAnalysisRequest& request);
 
 // Analyses one load case or combination of the three-dimensional analysis with the load
 // model.current.equivalent_load at the origin: load factor steps of load_increment_factor,
@@ -41,7 +40,13 @@ using PlateAnalysisFn = int (*)(AnalysisModel& model, GroupRunState& group, Repo
 // halved when a step does not converge. Writes the case's reports and one status line.
 // Returns 0, or the status that must stop the run (3: a pile below the soil profile; a p-y
 // input error code).
-int solve_cap_equilibrium(AnalysisModel& model, GroupRunState& group, ReportChannels& reports,
+int solve_cap_equilibrium(AnalysisModel& model, const CapAnalysisRun& run, ReportChannels& reports,
                           const CapAnalysisRequest& request, PlateAnalysisFn plate = nullptr);
+
+// The same with the response of the piles given: the iteration itself. `progress` (may be
+// null) receives the progress record; every other report goes to `reports`.
+int solve_cap_equilibrium(AnalysisModel& model, const CapAnalysisRun& run, PileResponse& piles,
+                          ReportTarget& reports, ReportChannels* progress,
+                          const CapAnalysisRequest& request);
 
 }  // namespace tovek8
