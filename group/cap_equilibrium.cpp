@@ -280,7 +280,7 @@ class CapIteration {
     group.cap.iterations = converged_iterations_;
     group.cap.load_factor = converged_factor_;
     write_table_l(reports_, model_, q, u_, converged_iterations_);
-    track_cap_extremes(state, q, u_);
+    track_cap_extremes(state, group.analysed_cases, q, u_);
     if (converged_factor_ < 1.0) {
       write_partial_solution(reports_, converged_factor_ * 100.0);
       write_case_status(reports_, CaseStatus::partial, converged_factor_ * 100.0);
@@ -298,7 +298,7 @@ class CapIteration {
     if (status != 0) return status;
     const int n_piles = model_.work.n_piles < kMaxPileGroups ? model_.work.n_piles : kMaxPileGroups;
     write_pile_summary(reports_, state, model_, n_piles, current_.demand_capacity_switch == 1);
-    ++state.analysed_cases;
+    ++group.analysed_cases;
     return 0;
   }
 

@@ -23,6 +23,18 @@ struct CapResult {
   double load_factor = 0.0;  // the load factor the results stand for (1.0 for the full load)
 };
 
+// The head of one pile in the printing pass (Table M): displacements and reactions in the
+// global structural axes and in the pile's own axes. The local reactions are the forces the
+// pile carries at its head (axial P, lateral Vy and Vz, torque, -My_head, Mz_head); the global
+// ones are the same vectors turned with the transpose of the pile's rotation.
+struct PileHeadResult {
+  Vector6 global_displacement{};
+  Vector6 global_reaction{};
+  Vector6 local_displacement{};
+  Vector6 local_reaction{};
+  double head_stress = 0.0;  // total stress at the head node
+};
+
 // Outcome of one cap analysis, as its status line gives it.
 enum class CapOutcome {
   none = 0,                     // not analysed (a fatal pile or p-y error returned first)
@@ -38,6 +50,10 @@ enum class CapOutcome {
 // Run-lifetime state of the three-dimensional cap analysis: its workspaces and the outcome of
 // the last analysis. One per run (large: allocate on the heap), owned by the load case driver.
 struct GroupRunState {
+  // Count of analysed cases of the current series: the driver sets it to 1 before the load
+  // cases and again before the combinations; every case that reaches its printing pass
+  // increments it after the pass. The trackers restart when it is 1.
+  int analysed_cases = 0;
   CapOutcome outcome = CapOutcome::none;
   CapResult cap;  // the cap of the last analysis that produced reports
   ReductionFactorWorkspace reduction;

@@ -57,7 +57,7 @@ int pile_forces(GroupEvaluation& eval, int pile, const Vector6& d, Vector6& f) {
                        -forces.torque * n, forces.moment_y * n, -forces.moment_z * n};
   f = multiply_transposed(r, on_cap);
   if (eval.printing) {
-    PileHeadResults head;
+    PileHeadResult head;
     head.global_displacement = d;
     head.local_displacement = local;
     head.local_reaction = {forces.axial,  forces.shear_y,   forces.shear_z,

@@ -58,7 +58,7 @@ class PileResponse {
                       PileFailureFlags& flags, ReportTarget& warnings) = 0;
   // Printing pass, right after respond() for the same pile: reports the pile with its head
   // values (head_stress filled in here).
-  virtual void print(int /*pile*/, PileHeadResults& /*head*/, ReportTarget& /*reports*/) {}
+  virtual void print(int /*pile*/, PileHeadResult& /*head*/, ReportTarget& /*reports*/) {}
   // The cap soil state left by the last pile analysed.
   virtual CapSoilState cap_soil() const { return {}; }
 };

@@ -51,12 +51,12 @@ class SpringPiles : public PileResponse {
     f.moment_z = k[5];
     return 0;
   }
-  void print(int pile, PileHeadResults& head, ReportTarget&) override {
+  void print(int pile, PileHeadResult& head, ReportTarget&) override {
     printed.push_back(pile);
     last_head = head;
   }
   CapSoilState cap_soil() const override { return soil; }
-  PileHeadResults last_head;
+  PileHeadResult last_head;
 };
 
 Matrix6 diagonal(const Vector6& d) {
@@ -105,7 +105,7 @@ class CapFixture : public ::testing::Test {
   }
   int solve() {
     reset_envelopes_3d(*report_state, *model);
-    report_state->analysed_cases = 1;
+    group->analysed_cases = 1;
     const CapAnalysisRun run{*group, *report_state};
     return solve_cap_equilibrium(*model, run, piles, out, nullptr, request);
   }
@@ -438,7 +438,7 @@ TEST_F(CapFixture, PrintingPassHeadValues) {
   model->current.equivalent_load = {500.0, 100.0, 0.0, 0.0, 0.0, 0.0};
   ASSERT_EQ(solve(), 0);
   ASSERT_EQ(piles.printed, (std::vector<int>{1, 2}));
-  const PileHeadResults& head = piles.last_head;
+  const PileHeadResult& head = piles.last_head;
   const PileData& p = model->work.piles[1];
   const Matrix6 r = global_to_local_rotation(p.alpha, p.beta);
   const Vector6 d = multiply(cap_to_head_transform(p.x, p.y, p.z), group->cap.displacement);
@@ -448,7 +448,7 @@ TEST_F(CapFixture, PrintingPassHeadValues) {
   EXPECT_DOUBLE_EQ(head.local_reaction[0], k[0]);
   EXPECT_DOUBLE_EQ(head.local_reaction[4], k[4]);  // -My, My = -k[4]
   EXPECT_EQ(head.global_reaction, multiply_transposed(r, head.local_reaction));
-  EXPECT_EQ(report_state->analysed_cases, 2);
+  EXPECT_EQ(group->analysed_cases, 2);
 }
 
 // The embedded cap resists lateral movement with the passive soil in front of it.
