@@ -168,6 +168,27 @@ int count_numbers(const std::string& line) {
 
 const std::string kTableMResults = "* TABLE M *   COMPUTATION ON INDIVIDUAL PILE";
 
+TEST_F(GroupReportsTest, EnvelopeGolden) {
+  model_->current.print_option = 0;
+  model_->current.demand_capacity_switch = 1;
+  model_->input.case_header.case_envelope_print = 2;
+  model_->input.case_header.case_envelope_nodes = 3;
+  model_->work.n_piles = 1;
+  analysed_cases_ = 1;
+  reset_envelopes_3d(state_, *model_);
+  analyse_case(1.0);
+  analyse_case(-0.5);
+  out_.clear();
+  write_case_envelopes(out_, state_, *model_, 1, 1);
+  write_case_envelopes(out_, state_, *model_, 1, 2);
+  std::vector<std::string> all;
+  for (const int unit : {kOutputUnit, kSummaryUnit, kResultsTableUnit, kStatusUnit}) {
+    all.push_back("== unit " + std::to_string(unit));
+    for (const std::string& line : lines(unit)) all.push_back(line);
+  }
+  expect_golden(all, "case_envelopes.expected");
+}
+
 TEST_F(GroupReportsTest, SingleLoadCaseGivesBothEnvelopesEqualToIt) {
   model_->current.print_option = 1;  // no printed profile rows, so no small values replaced
   model_->input.case_header.case_envelope_print = 1;
