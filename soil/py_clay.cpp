@@ -118,7 +118,7 @@ struct SoftClay {
     double z = 0.0;    // depth used by the curve
     double xr = 0.0;   // depth of the cyclic transition
     bool cyclic = false;
-    double initial = 0.0;
+    double smallest_deflection = kSmallestDeflection;
     ClayProperties soil;
   };
 
@@ -154,10 +154,7 @@ struct SoftClay {
     cv.cyclic = ctx.cyclic;
     cv.pu = soft_clay_pu(b, c, g, z);
     cv.y50 = 2.5 * cv.soil.e50 * b;
-    cv.initial =
-        cv.y50 > 0.0
-            ? 0.5 * cv.pu * std::pow(cv.y50 / ctx.settings.smallest_deflection, kTwoThirds) / cv.y50
-            : 0.0;
+    cv.smallest_deflection = ctx.settings.smallest_deflection;
     const double den = g * b + 0.5 * c;
     cv.xr = den > 0.0 ? 6.0 * c * b / den : 0.0;
     if (cv.xr < kLengthTolerance) cv.xr = b;
@@ -188,7 +185,11 @@ struct SoftClay {
     return residual;
   }
 
-  static double initial_modulus(const Curve& cv) { return cv.initial; }
+  // The secant at the smallest deflection: 0.5 pu (y50 / delta)^(2/3) / y50.
+  static double initial_modulus(const Curve& cv) {
+    if (cv.y50 <= 0.0) return 0.0;
+    return 0.5 * cv.pu * std::pow(cv.y50 / cv.smallest_deflection, kTwoThirds) / cv.y50;
+  }
 
   static int printed_deflections(const PyContext& ctx, const Curve& cv, PrintedDeflections& ys) {
     const PyCurveRequest* request = ctx.print_request;
@@ -220,22 +221,23 @@ struct SoftClay {
   static void write_point(PyContext& ctx, const Curve& cv, int i, double y, double p) {
     write_clay_point(ctx, kSoftClayPoint, y, p);
     if (i >= 2 && y < ctx.settings.smallest_deflection)
-      ctx.reports.write(kOutputUnit, kDeflectionWarning, cv.initial);
+      ctx.reports.write(kOutputUnit, kDeflectionWarning, initial_modulus(cv));
   }
 };
 
 // ---------------------------------------------------------------------------------------
 // Stiff clay below the water table (Reese, Cox and Koop).
 
-// As (static) and Ac (cyclic) against z / D.
+// As (static) and Ac (cyclic) at z / D = 0, 1, 2, ...
+constexpr std::array<double, 6> kAs{sp(0.223), sp(0.46), sp(0.55), sp(0.59), sp(0.6), sp(0.6)};
+constexpr std::array<double, 4> kAc{sp(0.2), sp(0.29), sp(0.3), sp(0.3)};
+
+// As and Ac against r = z / D: linear between the points, the end segments extended.
 double table_as(double r) {
-  static constexpr std::array<double, 6> kAs{sp(0.223), sp(0.46), sp(0.55),
-                                             sp(0.59),  sp(0.6),  sp(0.6)};
   const int i = r < 1.0 ? 0 : r < 2.0 ? 1 : r < 3.0 ? 2 : r < 4.0 ? 3 : 4;
   return kAs[i] + (kAs[i + 1] - kAs[i]) * (r - i);
 }
 double table_ac(double r) {
-  static constexpr std::array<double, 4> kAc{sp(0.2), sp(0.29), sp(0.3), sp(0.3)};
   const int i = r < 1.0 ? 0 : r < 2.0 ? 1 : 2;
   return kAc[i] + (kAc[i + 1] - kAc[i]) * (r - i);
 }
@@ -412,7 +414,7 @@ struct StiffClayAboveWater {
     double n = 1.0;  // cycles in the logarithm, 1 for static loading
     bool cyclic = false;
     double kz = 0.0;
-    double initial = 0.0;
+    double smallest_deflection = kSmallestDeflection;
     double ca = 0.0;
     ClayProperties soil;
   };
@@ -447,14 +449,7 @@ struct StiffClayAboveWater {
     cv.cyclic = ctx.cyclic;
     cv.n = log_cycles(ctx);
     cv.kz = kInitialK ? profile_k(ctx.model.work.soil, in.x) * z : 0.0;
-    if (kInitialK) {
-      cv.initial = cv.kz;
-    } else {
-      cv.initial =
-          cv.y50 > 0.0
-              ? 0.5 * cv.pu * std::pow(cv.y50 / ctx.settings.smallest_deflection, 0.75) / cv.y50
-              : 0.0;
-    }
+    cv.smallest_deflection = ctx.settings.smallest_deflection;
     begin_layer_sum(ctx, in, cv.pu);
     if (in.layer == 1 || !in.first) ctx.layer_resistance_sum[in.layer - 1] += in.h * cv.pu;
     return true;
@@ -475,7 +470,13 @@ struct StiffClayAboveWater {
     return p;
   }
 
-  static double initial_modulus(const Curve& cv) { return cv.initial; }
+  // k z with an initial k, otherwise the secant at the smallest deflection,
+  // 0.5 pu (y50 / delta)^0.75 / y50.
+  static double initial_modulus(const Curve& cv) {
+    if (kInitialK) return cv.kz;
+    if (cv.y50 <= 0.0) return 0.0;
+    return 0.5 * cv.pu * std::pow(cv.y50 / cv.smallest_deflection, 0.75) / cv.y50;
+  }
 
   static int printed_deflections(const PyContext&, const Curve& cv, PrintedDeflections& ys) {
     const double yu = cv.y50 * (16.0 + sp(9.6) * std::log10(cv.n));

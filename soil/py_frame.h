@@ -155,8 +155,9 @@ void run_py_frame(PyContext& ctx, int layer, int& error) {
       if constexpr (requires { Model::modulus(ctx, in, curve); }) {
         es = Model::modulus(ctx, in, curve);
       } else {
-        es = frame_modulus(ctx, in.y, Model::resistance(ctx, curve, in.y),
-                           Model::initial_modulus(curve));
+        es = in.y < ctx.settings.smallest_deflection
+                 ? Model::initial_modulus(curve)
+                 : Model::resistance(ctx, curve, in.y) * ctx.p_multiplier / in.y / ctx.y_multiplier;
       }
       nodes.es_at(n) = es;
       if (in.cap_width) ctx.cap_passive_resistance = Model::resistance(ctx, curve, in.y);
