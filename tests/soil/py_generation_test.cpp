@@ -75,6 +75,29 @@ TEST_F(TwoLayerTest, BoundaryNodeTakesTheDeeperLayer) {
   EXPECT_NEAR(both, 0.5 * pu * std::pow(y / y50, double(1.0f / 3.0f)) / y, 1e-9);
 }
 
+TEST_F(TwoLayerTest, EmbeddedCapPassUsesTheCapWidthAtTheHead) {
+  build(10.0);
+  model_->input.control.cap_option = 1;
+  model_->input.cap.cap_width = 60.0;
+  model_->work.piles[0].ground = -2.0;  // the head 2 below the ground line
+  auto ctx = context(1);
+  ctx->p_multiplier = 0.5;
+  const double y = 0.3;
+  const double es = modulus_at(*ctx, 1, y);
+  // Matlock at z = 2 with b = 60 for the cap, unscaled; the pile's own diameter for Es.
+  auto p = [&](double b) {
+    const double pu = std::min(3.0 + 0.02 * 2.0 / 2.0 + 0.5 * 2.0 / b, 9.0) * 2.0 * b;
+    return 0.5 * pu * std::pow(y / (2.5 * 0.01 * b), double(1.0f / 3.0f));
+  };
+  EXPECT_NEAR(ctx->cap_passive_resistance, p(60.0), 1e-9);
+  EXPECT_NEAR(es, p(kB) * 0.5 / y, 1e-9);
+  // Without the cap option there is no cap pass.
+  model_->input.control.cap_option = 0;
+  auto plain = context(1);
+  modulus_at(*plain, 1, y);
+  EXPECT_EQ(plain->cap_passive_resistance, 0.0);
+}
+
 TEST_F(TwoLayerTest, LayerWithoutNodesIsSkipped) {
   build(6.0);
   add_layer(1, 40.0, 50.0, kFirm, kFirm);
