@@ -33,6 +33,7 @@ struct CurrentCaseSettings {
   int dof = 0;
   int level_number = 0;
   std::array<double, 6> equivalent_load{};  // Fx, Fy, Fz, Mx, My, Mz at the origin
+  int kpyop = 0;  // KPYOP seen by the p-y generator: 0 while the cases run, then the input value
 };
 
 }  // namespace tovek8

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "report/layout.h"
 
@@ -62,6 +63,19 @@ class ReportChannels : public ReportTarget {
   // Commits the unit's buffered output to disk; returns false on failure (otherwise ignored).
   bool flush_unit(int unit);
 
+  // The path of the progress file (unit 21) of this run; empty: no progress file.
+  void set_progress_path(std::string path) { progress_path_ = std::move(path); }
+  const std::string& progress_path() const { return progress_path_; }
+  // Makes the progress file hold only this message: opens it afresh, writes the message from
+  // its start and closes it again, so a host watching it always reads the latest one. A file
+  // that cannot be opened is skipped silently.
+  template <class... Args>
+  void write_progress(const Layout& layout, const Args&... args) {
+    if (progress_path_.empty() || !open(kProgressUnit, progress_path_)) return;
+    write(kProgressUnit, layout, args...);
+    close(kProgressUnit);
+  }
+
   using ReportTarget::write;
   LineSink& sink(int unit) override;
 
@@ -76,6 +90,7 @@ class ReportChannels : public ReportTarget {
     OpenLine line;
   };
   std::array<Channel, kMaxUnit + 1> channels_;
+  std::string progress_path_;
 };
 
 }  // namespace tovek8
