@@ -19,7 +19,7 @@ struct PileData {
   int py_curve = 0, ls_curve = 0, tr_curve = 0;
   double axial_force_factor = 0.0;
   double pile_count = 1.0;  // NO OF PILE in 2D, 1.0 in 3D
-  double spacing = 0.0;       // 2D
+  double spacing = 0.0;     // 2D
 };
 
 // The p- and y-multipliers of every pile: plane (2D), y and z directions (3D).
@@ -71,6 +71,20 @@ struct SoilProfile {
   std::array<double, kMaxProfilePoints> side_friction{};
 };
 
+// A pile-head curve generated for a pile property: 9 pull-out points (negated, in reverse
+// order), the origin, and 9 compression points, displacement ascending.
+inline constexpr int kGeneratedCurvePoints = 19;
+struct LoadSettlementCurve {
+  int n_points = 0;  // 0 until generated, then kGeneratedCurvePoints
+  std::array<double, kGeneratedCurvePoints> load{};        // force, compression positive
+  std::array<double, kGeneratedCurvePoints> settlement{};  // length, downward positive
+};
+struct TorqueRotationCurve {
+  int n_points = 0;  // 0 until generated, then kGeneratedCurvePoints
+  std::array<double, kGeneratedCurvePoints> torque{};    // force x length
+  std::array<double, kGeneratedCurvePoints> rotation{};  // radians
+};
+
 // The working tables built by the input echo and preparation.
 struct WorkingTables {
   int n_piles = 0;
@@ -81,6 +95,10 @@ struct WorkingTables {
   SoilProfile soil;
   int n_py_curve_sets = 0;
   std::array<PyCurveSet, kMaxPyCurveSets> py_curves{};  // input p-y curves, per set and curve
+  // Curves generated from the soil profile, per pile property (index = property number - 1);
+  // a pile whose ls_curve / tr_curve is -(property number) reads the one of its property.
+  std::array<LoadSettlementCurve, kMaxPileProperties> ls_generated{};
+  std::array<TorqueRotationCurve, kMaxPileProperties> tr_generated{};
   int kpyop_input = 0;  // KPYOP as read, kept aside while the load cases run
 };
 
