@@ -5,6 +5,11 @@
 
 namespace tovek8 {
 
+// Error codes of the rock layers: a weak rock strength of 0 below the layer's first node (21),
+// and a vuggy limestone strength of 0 at any node (31; its curve needs a strength).
+inline constexpr int kErrorWeakRockStrength = 21;
+inline constexpr int kErrorVuggyLimestoneStrength = 31;
+
 // alpha_r = 1 - RQD/150, the strength reduction for the rock quality designation (percent).
 double weak_rock_alpha(double rqd);
 

@@ -6,6 +6,9 @@
 
 namespace tovek8 {
 
+// Error code of an API sand layer with a friction angle of 0 below its first node.
+inline constexpr int kErrorApiSandFriction = 30;
+
 // Points of a printed p-y curve of the sand, silt and rock models (always 17).
 inline constexpr int kModelCurvePoints = 17;
 using ModelDeflections = std::array<double, kModelCurvePoints>;

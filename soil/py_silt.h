@@ -5,6 +5,11 @@
 
 namespace tovek8 {
 
+// Error codes of a silt layer: a friction angle of 0 below its first node (28), and at its
+// first node (29, the friction angle must exceed the slope of the ground, which is 0).
+inline constexpr int kErrorSiltFriction = 28;
+inline constexpr int kErrorSiltSlope = 29;
+
 // The ultimate resistances of a silt at one depth.
 struct SiltResistance {
   SandResistance sand;  // pst and psd of the sand part
