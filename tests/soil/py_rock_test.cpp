@@ -5,29 +5,14 @@
 
 #include <cmath>
 
+#include "tests/soil/published_py_criteria.h"
+
 namespace tovek8 {
 namespace {
 
-// Reese's weak rock criterion as published, for a uniaxial compressive strength qur.
-struct PublishedWeakRock {
-  double qur, b, rqd, emr, krm;
-  double alpha() const { return 1 - rqd / 150; }
-  double pur(double xr) const {
-    if (xr <= 3 * b) return alpha() * qur * b * (1 + 1.4 * xr / b);
-    return 5.2 * alpha() * qur * b;
-  }
-  double kir(double xr) const { return emr * (xr <= 3 * b ? 100 + 400 * xr / (3 * b) : 500.0); }
-  double p(double xr, double y) const {
-    const double yrm = krm * b;
-    const double ya = std::pow(pur(xr) / (2 * std::pow(yrm, 0.25) * kir(xr)), 4.0 / 3.0);
-    if (y <= ya) return kir(xr) * y;
-    return std::min(pur(xr) / 2 * std::pow(y / yrm, 0.25), pur(xr));
-  }
-};
-
 TEST(WeakRockCurve, HalfTheStrengthGivesReesesPublishedCurve) {
   // 1.2-m shaft in a weak sandstone: qu 6000 kPa, RQD 30 %, Er 1.5 GPa, KRM 0.0005.
-  const PublishedWeakRock rock{6000.0, 1.2, 30.0, 1.5e6, 0.0005};
+  const published::WeakRock rock{6000.0, 1.2, 30.0, 1.5e6, 0.0005};
   for (double xr : {0.0, 0.9, 3.6, 6.0}) {  // above, at and below 3b
     SCOPED_TRACE(xr);
     const WeakRockCurve curve =

@@ -5,68 +5,26 @@
 
 #include <cmath>
 
+#include "tests/soil/published_py_criteria.h"
+
 namespace tovek8 {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using published::deg;
+using published::kPi;
 constexpr double kRelative = 1.0e-6;  // single-precision constants of the engine
-
-double deg(double d) {
-  return d * kPi / 180;
-}
-
-// Reese, Cox and Koop's ultimate resistances as published: the wedge near the surface and
-// the flow-around failure at depth.
-struct PublishedSand {
-  double phi, gamma, b, k0 = 0.4;
-  double alpha() const { return phi / 2; }
-  double beta() const { return kPi / 4 + phi / 2; }
-  double ka() const { return std::pow(std::tan(kPi / 4 - phi / 2), 2); }
-  double pst(double z) const {
-    const double a = alpha(), be = beta();
-    return gamma * z *
-           (k0 * z * std::tan(phi) * std::sin(be) / (std::tan(be - phi) * std::cos(a)) +
-            std::tan(be) / std::tan(be - phi) * (b + z * std::tan(be) * std::tan(a)) +
-            k0 * z * std::tan(be) * (std::tan(phi) * std::sin(be) - std::tan(a)) - ka() * b);
-  }
-  double psd(double z) const {
-    const double be = beta();
-    return ka() * b * gamma * z * (std::pow(std::tan(be), 8) - 1) +
-           k0 * b * gamma * z * std::tan(phi) * std::pow(std::tan(be), 4);
-  }
-};
-
-// The API recommendations' coefficients, in their own published form.
-struct PublishedApi {
-  double phi;
-  double c1() const {
-    const double a = phi / 2, be = kPi / 4 + phi / 2;
-    return std::pow(std::tan(be), 2) * std::tan(a) / std::tan(be - phi) +
-           0.4 * (std::tan(phi) * std::sin(be) / (std::cos(a) * std::tan(be - phi)) +
-                  std::tan(be) * (std::tan(phi) * std::sin(be) - std::tan(a)));
-  }
-  double c2() const {
-    const double be = kPi / 4 + phi / 2;
-    return std::tan(be) / std::tan(be - phi) - std::pow(std::tan(kPi / 4 - phi / 2), 2);
-  }
-  double c3() const {
-    const double be = kPi / 4 + phi / 2;
-    return std::pow(std::tan(kPi / 4 - phi / 2), 2) * (std::pow(std::tan(be), 8) - 1) +
-           0.4 * std::tan(phi) * std::pow(std::tan(be), 4);
-  }
-};
 
 TEST(SandFactors, MatchTheApiCoefficientsAndTheWedgeResistance) {
   for (double phi_deg : {25.0, 30.0, 35.0, 40.0}) {
     SCOPED_TRACE(phi_deg);
-    const PublishedApi api{deg(phi_deg)};
+    const published::ApiSand api{deg(phi_deg), 0.0, 0.0, 0.0};
     const SandFactors f = sand_factors(deg(phi_deg), kPi, kApiSandK0);
     EXPECT_NEAR(f.c1, api.c1(), 1e-12 * api.c1());
     EXPECT_NEAR(f.c2, api.c2(), 1e-12 * api.c2());
     EXPECT_NEAR(f.c3, api.c3(), 1e-12 * api.c3());
 
     // The wedge is (C1 z^2 + C2 b z) g and the flow-around C3 b g z, as Reese published them.
-    const PublishedSand sand{deg(phi_deg), 0.04, 24.0};
+    const published::Sand sand{deg(phi_deg), 0.04, 24.0};
     const SandFactors fs = sand_factors(deg(phi_deg), kPi, kSandK0);
     for (double z : {12.0, 60.0, 240.0}) {
       const SandResistance r = sand_resistance(fs, 0.04, z, 24.0);
@@ -107,33 +65,15 @@ TEST(SandFactors, TablesOfAAndBInterpolateAndExtendTheirEndSegments) {
   }
 }
 
-// Reese's sand curve worked out from its definition: parabola through (ym, pm) with the
-// slope of the straight line to (yu, pu), initial line k z y.
-struct PublishedSandCurve {
-  double pu, pm, b, kz;
-  double ym() const { return b / 60; }
-  double yu() const { return 3 * b / 80; }
-  double m() const { return (pu - pm) / (yu() - ym()); }
-  double n() const { return pm / (m() * ym()); }
-  double cbar() const { return pm / std::pow(ym(), 1 / n()); }
-  double yk() const { return std::pow(cbar() / kz, n() / (n() - 1)); }
-  double p(double y) const {
-    if (y >= yu()) return pu;
-    if (y >= ym()) return pm + m() * (y - ym());
-    if (y > yk()) return cbar() * std::pow(y, 1 / n());
-    return kz * y;
-  }
-};
-
 TEST(SandCurve, FollowsReeseCoxAndKoopInEveryBranchAndIsContinuous) {
   // 24-in pile, phi 36 degrees, 0.036 pci, k 90 pci, 60 in below the ground line (r = 2.5).
   const double b = 24.0, z = 60.0, k = 90.0, gamma = 0.036;
   for (bool cyclic : {false, true}) {
     SCOPED_TRACE(cyclic);
-    const PublishedSand sand{deg(36.0), gamma, b};
+    const published::Sand sand{deg(36.0), gamma, b};
     const double ps = std::min(sand.pst(z), sand.psd(z));
     const double a = cyclic ? 0.98 : 1.23, bf = cyclic ? 0.77 : 0.86;
-    const PublishedSandCurve pub{a * ps, bf * ps, b, k * z};
+    const published::SandCurve pub{a * ps, bf * ps, b, k * z};
 
     const SandFactors f = sand_factors(deg(36.0), kPi, kSandK0);
     const double ps_code = sand_resistance(f, gamma, z, b).ps();
@@ -187,7 +127,7 @@ TEST(SandCurve, PrintedDeflectionsRunToYmThenYuAndBeyond) {
 TEST(ApiSandCurve, FollowsTheTanhFormWithTheAFactor) {
   // 1-m pile, phi 34 degrees, 10 kN/m3, k 20000 kN/m3: one depth in the wedge, one below xt.
   const double b = 1.0, gamma = 10.0, k = 20000.0;
-  const PublishedApi api{deg(34.0)};
+  const published::ApiSand api{deg(34.0), gamma, b, k};
   const SandFactors f = sand_factors(deg(34.0), kPi, kApiSandK0);
   const double xt = sand_transition_depth(f, b);
   for (double z : {1.5, 0.5 * xt, 2.0 * xt}) {
@@ -275,6 +215,30 @@ TEST(WedgeEquivalentDepth, IntegratesTheLowerSoilUpToTheResistanceAbove) {
       EXPECT_GT(xeq, xt);
     }
   }
+}
+
+// Inside the step where the running total passes the resistance above, the depth is
+// interpolated linearly between the step's ends.
+TEST(WedgeEquivalentDepth, InterpolatesInsideTheStepThatPassesTheResistanceAbove) {
+  WedgeLayer layer;
+  layer.soil = WedgeSoil::api_sand;  // A from the depth alone: the totals are easy to rebuild
+  layer.factors = sand_factors(deg(32.0), kPi, kApiSandK0);
+  layer.b = 1.0;
+  layer.gamma = 9.0;
+  layer.z1 = 5.0;
+  const double xt = sand_transition_depth(layer.factors, layer.b);
+  const double d = xt / 50;
+  const published::ApiSand api{deg(32.0), 9.0, 1.0, 0.0};
+  double before = 0.0, total = 0.0;
+  for (int k = 1; k <= 7; ++k) {
+    const double z = k * d;
+    before = total;
+    total += std::max(3 - 0.8 * z, 0.9) * 9.0 * (api.c1() * z * z + api.c2() * z) * d;
+  }
+  const auto diameter = [](double) { return 1.0; };
+  EXPECT_NEAR(wedge_equivalent_depth(layer, 0.75 * before + 0.25 * total, diameter), 6.25 * d,
+              1e-6 * d);
+  EXPECT_NEAR(wedge_equivalent_depth(layer, total, diameter), 7 * d, 1e-6 * d);
 }
 
 TEST(WedgeEquivalentDepth, DegenerateSoilsGiveFiniteDepths) {

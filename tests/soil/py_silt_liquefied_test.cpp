@@ -5,6 +5,7 @@
 
 #include "soil/py_liquefied_sand.h"
 #include "soil/py_silt.h"
+#include "tests/soil/published_py_criteria.h"
 
 namespace tovek8 {
 namespace {
@@ -39,14 +40,7 @@ TEST(SiltCurve, AddsTheClayResistanceToTheSandWedge) {
   }
 }
 
-// Rollins and co-workers' liquefied sand, in kN and metres.
-double rollins_p(double depth_m, double gamma, double b_m, double y_mm) {
-  const double zr = depth_m * gamma / 10 + 1;
-  const double a = 3e-7 * std::pow(zr, 6.05), bb = 2.8 * std::pow(zr, 0.11);
-  const double c = 2.85 * std::pow(zr, -0.41);
-  const double pd = 3.81 * std::log(b_m) + 5.6;
-  return std::min(a * std::pow(bb * y_mm, c) * pd, 15.0);
-}
+using published::rollins_p;
 
 TEST(LiquefiedSandCurve, FollowsTheEmpiricalCurveInMillimetres) {
   const double depth = 3.0, gamma = 8.0, b = 0.6;
@@ -75,6 +69,14 @@ TEST(LiquefiedSandCurve, StaysBelowItsLimitsAndItsUltimateResistance) {
     const LiquefiedSandCurve en = liquefied_sand_curve(depth / 0.0254, 0.03, 80.0, 1);
     for (double y = 1e-3; y < 40.0; y *= 1.7) EXPECT_LE(en.p(y), 85.0);
   }
+  // A 0.3-m pile near the surface: the resistance at half the diameter (about 9.2 kN/m, below
+  // the 15 kN/m limit) caps the curve beyond it.
+  const LiquefiedSandCurve small = liquefied_sand_curve(1.0, 8.0, 0.3, 2);
+  const double pu = rollins_p(1.0, 8.0, 0.3, 150.0);
+  ASSERT_LT(pu, 15.0);
+  EXPECT_NEAR(small.pu, pu, 1e-5 * pu);
+  EXPECT_NEAR(small.p(0.3), pu, 1e-5 * pu);
+  EXPECT_NEAR(small.p(0.1), rollins_p(1.0, 8.0, 0.3, 100.0), 1e-5 * pu);
   // A slender pile: the diameter factor is negative, the resistance is held at 0.
   const LiquefiedSandCurve thin = liquefied_sand_curve(2.0, 9.0, 0.1, 2);
   EXPECT_EQ(thin.p(0.05), 0.0);
