@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +209,91 @@ TEST_F(PyModelTest, LayerSumsIntegrateTheUltimateResistance) {
   }
   expected += 10.0 * published::reese_sand(pub, 20000.0, 10.0, false).pu;
   EXPECT_NEAR(ctx.layer_resistance_sum[0], expected, 1e-6 * expected);
+}
+
+// Each model's layer sum over a 20-m layer holding the whole 10-m pile: the resistance it
+// adds at each node, and over the rest of the layer below the tip.
+TEST_F(PyModelTest, LayerSumsOfSiltApiSandAndLiquefiedSand) {
+  const double b = 0.3, h = 0.5;  // liquefied sand: pu below its 15 kN/m cap near the top
+  const published::Sand silt_sand{deg(30.0), 10.0, b};
+  const auto silt_pu = [&](double z) {
+    const double pc = 15.0 * b * std::min(3 + 10.0 * z / 15.0 + 0.5 * z / b, 9.0);
+    return published::reese_factor(z / b, false, true) * silt_sand.ps(z) + pc;
+  };
+  const published::ApiSand api{deg(35.0), 10.0, b, 20000.0};
+  const auto api_pu = [&](double z) { return std::max(3 - 0.8 * z / b, 0.9) * api.pu(z); };
+  const auto liquefied_pu = [&](double x) {
+    return published::rollins_p(std::max(x, 1e-4), 8.0, b, 1000 * b / 2);
+  };
+  struct Case {
+    int code;
+    Props props;
+    double expected;
+  };
+  double silt = 0.0, api_sum = 0.0, liquefied = 0.0;
+  for (int n = 1; n <= 21; ++n) {
+    const double z = (n - 1) * h;
+    silt += h * silt_pu(z);
+    api_sum += h * api_pu(z);
+    if (n > 1) liquefied += 0.5 * (liquefied_pu(z) + liquefied_pu(z - h)) * h;
+  }
+  const Case cases[] = {
+      {7, {10.0, 15.0, 30.0, 20000.0}, silt + 10.0 * silt_pu(10.0)},
+      {8, {10.0, 0.0, 35.0, 20000.0}, api_sum + 10.0 * api_pu(10.0)},
+      {11, {8.0}, liquefied + 10.0 * liquefied_pu(10.0)},
+      {6, {20.0, 3000.0}, 0.0},  // vuggy limestone keeps no layer sum
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    model_ = std::make_unique<AnalysisModel>();
+    SetUp();
+    set_pile(b, 10.0, 20);
+    add_layer(c.code, 0.0, 20.0, c.props, c.props);
+    place_nodes(0.01);
+    PyContext ctx = context();
+    ctx.layer_resistance_sum[0] = 123.0;  // left from another pile: reset at the first node
+    ASSERT_EQ(generate(ctx), 0);
+    EXPECT_NEAR(ctx.layer_resistance_sum[0], c.expected, 1e-6 * c.expected);
+  }
+}
+
+// The head 1 m below the ground line: sand starts its sum with the triangle of soil above the
+// head; API sand and silt replace the sum by half the layer's thickness times the resistance
+// at the layer's last node (silt adding 3 c b).
+TEST_F(PyModelTest, HeadBelowTheGroundLineChangesTheFirstLayerSum) {
+  const double b = 0.6, h = 0.5;
+  const published::Sand sand{deg(35.0), 10.0, b};
+  const published::ApiSand api{deg(35.0), 10.0, b, 20000.0};
+  const published::Sand silt_sand{deg(30.0), 10.0, b};
+  double sand_sum = 0.5 * published::reese_sand(sand, 20000.0, 1.0, false).pu * 1.0;
+  for (int n = 1; n <= 21; ++n) {
+    sand_sum += h * published::reese_sand(sand, 20000.0, (n - 1) * h + 1.0, false).pu;
+  }
+  sand_sum += 10.0 * published::reese_sand(sand, 20000.0, 11.0, false).pu;
+  const double api_last = std::max(3 - 0.8 * 11.0 / b, 0.9) * api.pu(11.0);
+  const double silt_last = published::reese_factor(11.0 / b, false, true) * silt_sand.ps(11.0) +
+                           15.0 * b * std::min(3 + 10.0 * 11.0 / 15.0 + 0.5 * 11.0 / b, 9.0);
+  struct Case {
+    int code;
+    Props props;
+    double expected;
+  };
+  const Case cases[] = {
+      {4, {10.0, 0.0, 35.0, 20000.0}, sand_sum},
+      {8, {10.0, 0.0, 35.0, 20000.0}, 0.5 * 21.0 * api_last},
+      {7, {10.0, 15.0, 30.0, 20000.0}, 0.5 * 21.0 * (3 * 15.0 * b + silt_last)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    model_ = std::make_unique<AnalysisModel>();
+    SetUp();
+    model_->work.piles[0].ground = -1.0;
+    add_layer(c.code, -1.0, 20.0, c.props, c.props);
+    place_nodes(0.01);
+    PyContext ctx = context();
+    ASSERT_EQ(generate(ctx), 0);
+    EXPECT_NEAR(ctx.layer_resistance_sum[0], c.expected, 1e-6 * c.expected);
+  }
 }
 
 TEST_F(PyModelTest, WeakRockLayerSumSkipsTheFirstNodeAndEndsAtTheLayerBottom) {
@@ -471,6 +557,103 @@ TEST_F(PyModelTest, ModelInputErrorsStopWithTheirCodeAndWarning) {
     EXPECT_EQ(reports_.lines_of(kRuntimeUnit), *c.lines);
     for (int n = 1; n <= nodes_.nn; ++n) EXPECT_TRUE(std::isfinite(nodes_.es_at(n))) << n;
   }
+}
+
+}  // namespace
+}  // namespace tovek8
+
+namespace tovek8 {
+namespace {
+
+// Curve printing mode: one node at the requested depth, the model's heading and 17 points.
+class PyPrintTest : public PyModelTest {
+ protected:
+  void print_at(double x) {
+    nodes_.nn = 1;
+    nodes_.x_at(1) = x;
+    nodes_.x_at(2) = x + 0.5;
+    nodes_.deflection_at(1) = 0.0;
+    for (int l = 0; l < model_->input.n_layers; ++l) {
+      const SoilLayer& layer = model_->input.layers[l];
+      const bool inside = layer.x_top <= x && x <= layer.x_bottom;
+      nodes_.layer_first[l] = nodes_.layer_last[l] = inside ? 1 : 0;
+    }
+  }
+  PyContext printing_context() {
+    PyContext ctx = context();
+    ctx.kpyop = 1;
+    ctx.printing = true;
+    return ctx;
+  }
+};
+
+TEST_F(PyPrintTest, EveryModelPrintsItsHeadingAndSeventeenPoints) {
+  struct Case {
+    int code;
+    Props props;
+    std::size_t heading_lines;
+  };
+  const Case cases[] = {
+      {4, {10.0, 0.0, 35.0, 20000.0}, 7},
+      {8, {10.0, 0.0, 35.0, 20000.0}, 8},
+      {7, {10.0, 15.0, 30.0, 20000.0}, 8},
+      {11, {8.0}, 12},
+      {9, {20.0, 2000.0, 0.0, 0.0, 2.0e5, 0.0005, 30.0}, 7},
+      {6, {20.0, 4000.0}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    model_ = std::make_unique<AnalysisModel>();
+    SetUp();
+    reports_.clear();
+    add_layer(c.code, 0.0, 20.0, c.props, c.props);
+    print_at(3.0);
+    PyContext ctx = printing_context();
+    int error = 0;
+    generate_soil_moduli(ctx, error);
+    ASSERT_EQ(error, 0);
+    const auto out = reports_.lines_of(kOutputUnit);
+    const auto plot = reports_.lines_of(kPlotUnit);
+    EXPECT_EQ(out.size(), c.heading_lines + 17);
+    ASSERT_EQ(plot.size(), 18u);
+    EXPECT_EQ(plot[0], "  3.00000000E+00");  // the depth record
+  }
+}
+
+// The sand block at 3 m below the ground line (r = 5: A 0.88, B 0.5), checked column by
+// column against its layout; PCT and PCD are Reese's wedge and flow-around resistances.
+TEST_F(PyPrintTest, SandBlockFollowsItsLayout) {
+  add_layer(4, 0.0, 20.0, {10.0, 0.0, 35.0, 20000.0}, {10.0, 0.0, 35.0, 20000.0});
+  print_at(3.0);
+  PyContext ctx = printing_context();
+  int error = 0;
+  generate_soil_moduli(ctx, error);
+  ASSERT_EQ(error, 0);
+  const published::Sand sand{deg(35.0), 10.0, 0.6};
+  char values[160];
+  std::snprintf(values, sizeof values,
+                "             3.0           0.60       35.         10.00  0.88      0.50           "
+                "   %10.2f%10.2f",
+                sand.pst(3.0), sand.psd(3.0));
+  const std::vector<std::string> expected{
+      "",
+      "           DEPTH BELOW GS      DIAM      PHI     GAMMA          A         B        "
+      "       PCT       PCD",
+      "                  M              M              KN/ M**3",
+      values,
+      "",
+      "                                      Y                   P",
+      "                                       M                KN/ M",
+      "                                 0.00                0.00    ",
+  };
+  const auto out = reports_.lines_of(kOutputUnit);
+  ASSERT_GE(out.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(out[i], expected[i]) << i;
+  // The last point: yu + 3b with pu = A ps.
+  double y = 0.0, p = 0.0;
+  ASSERT_EQ(std::sscanf(reports_.lines_of(kPlotUnit).back().c_str(), "%lf %lf", &y, &p), 2);
+  EXPECT_DOUBLE_EQ(y, 3 * 0.6 / 80 + 3 * 0.6);
+  EXPECT_NEAR(p, 0.88 * sand.ps(3.0), 1e-6 * p);
 }
 
 }  // namespace
