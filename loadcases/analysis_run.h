@@ -5,6 +5,7 @@
 #include "group/group_results.h"
 #include "loadcases/equivalent_load.h"
 #include "loadcases/group_pile_loads.h"
+#include "soil/py_generation.h"
 
 namespace tovek8 {
 
@@ -16,8 +17,7 @@ struct AnalysisRun {
   CapLoad saved_load{};            // the equivalent load saved before the passes of a case
   GroupRunState group;             // the three-dimensional cap analysis, count of analysed cases
   GroupReportState group_reports;  // envelope trackers and pile results file of the 3D reports
-  // The soil's run state (the XEQ table, soil/py_generation.h) and the cap analysis' run state
-  // join here as those subsystems land.
+  SoilRunState soil;               // the soil's run state (equivalent depths of layered soil)
 };
 
 }  // namespace tovek8

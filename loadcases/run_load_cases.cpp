@@ -214,6 +214,14 @@ int engine_stiffness_pass(AnalysisModel& model, AnalysisRun& run, ReportChannels
                                        [&] { return cap(model, run, reports, dof_call); });
 }
 
+// The requested p-y curves; the error code of a soil model that failed, else 0.
+int engine_print_py_curves(AnalysisModel& model, AnalysisRun& run, ReportChannels& reports,
+                           bool analyses_run) {
+  int error = 0;
+  print_requested_py_curves(model, run.soil, reports, analyses_run, error);
+  return error;
+}
+
 // The envelope accumulators of the analysis type at zero.
 void engine_reset_envelopes(AnalysisModel& model, AnalysisRun& run) {
   if (is_two_dimensional(model)) {
@@ -241,8 +249,7 @@ LoadCaseAnalyses engine_analyses() {
   analyses.reset_envelopes = engine_reset_envelopes;
   analyses.write_envelopes = engine_write_envelopes;
   analyses.stiffness_pass = engine_stiffness_pass;
-  // NOT YET AVAILABLE, wired when it lands: the printed p-y curves (print_requested_py_curves).
-  // An empty entry is skipped by the driver.
+  analyses.print_py_curves = engine_print_py_curves;
   return analyses;
 }
 
@@ -329,8 +336,12 @@ int run_load_cases(AnalysisModel& model, AnalysisRun& run, ReportChannels& repor
   model.current.kpyop = print_request;
   if (print_request != 0) {
     reports.write(kOutputUnit, kTableN);
-    if (analyses.print_py_curves) analyses.print_py_curves(model, run, reports);
+    const int error = analyses.print_py_curves
+                          ? analyses.print_py_curves(model, run, reports, n_analyses > 0)
+                          : 0;
     if (model.current.kpyop == 1) model.current.kpyop = 0;
+    // A soil model that could not build a requested curve is a failure of the run, not success.
+    if (error != 0) return error;
   }
   return 0;
 }

@@ -41,8 +41,10 @@ struct LoadCaseAnalyses {
   std::function<void(AnalysisModel& model, AnalysisRun& run, ReportChannels& reports, int family,
                      int envelope)>
       write_envelopes;
-  // The printed p-y curves (Table N body) at the depths requested.
-  std::function<void(AnalysisModel& model, AnalysisRun& run, ReportChannels& reports)>
+  // The printed p-y curves (Table N body) at the depths requested; `analyses_run` false when
+  // the run had no case and no combination. Returns the error code of a soil model, else 0.
+  std::function<int(AnalysisModel& model, AnalysisRun& run, ReportChannels& reports,
+                    bool analyses_run)>
       print_py_curves;
 };
 
@@ -62,7 +64,8 @@ void fill_combination_settings(AnalysisModel& model, int combination_number);
 // and distributed loads, the cap analysis (after the stiffness passes a case asks for), the
 // envelope reports after each series and Table N at the end. The printed-curve request is
 // input.control.kpyop; model.current.kpyop reads 0 while the analyses run. Returns 0, or the
-// first nonzero status of an analysis, which ends the run at once.
+// first nonzero status of an analysis, which ends the run at once, or the error code of a soil
+// model met while the requested p-y curves were printed.
 int run_load_cases(AnalysisModel& model, AnalysisRun& run, ReportChannels& reports);
 int run_load_cases(AnalysisModel& model, AnalysisRun& run, ReportChannels& reports,
                    const LoadCaseAnalyses& analyses);

@@ -67,8 +67,10 @@ class DriverTest : public LoadCaseModelTest {
     };
     a.write_envelopes = [this](AnalysisModel& model, AnalysisRun& run, ReportChannels&, int family,
                                int envelope) { record("envelope", family, envelope, model, run); };
-    a.print_py_curves = [this](AnalysisModel& model, AnalysisRun& run, ReportChannels&) {
-      record("curves", 0, 0, model, run);
+    a.print_py_curves = [this](AnalysisModel& model, AnalysisRun& run, ReportChannels&,
+                               bool analyses_run) {
+      record("curves", analyses_run, 0, model, run);
+      return curves_error_;
     };
     return a;
   }
@@ -110,6 +112,7 @@ class DriverTest : public LoadCaseModelTest {
   int cap_calls_ = 0;
   int fail_at_ = 0;
   int fail_status_ = 0;
+  int curves_error_ = 0;
 };
 
 TEST_F(DriverTest, NoCasesNoCombinationsWritesOnlyTheResultHeadings) {
@@ -440,6 +443,7 @@ TEST_F(DriverTest, TableNAtTheEndWithKpyopRestored) {
     ASSERT_EQ(curves.size(), row.printed ? 1u : 0u) << "KPYOP " << row.kpyop;
     if (row.printed) {
       EXPECT_EQ(curves[0].settings.kpyop, row.kpyop);
+      EXPECT_EQ(curves[0].a, 0) << "no analysis ran";
     }
     EXPECT_EQ(model_->current.kpyop, row.kpyop_after);
     const std::vector<std::string> output = file(kOutputUnit);
@@ -452,6 +456,16 @@ TEST_F(DriverTest, TableNAtTheEndWithKpyopRestored) {
     }
     EXPECT_EQ(in().control.kpyop, row.kpyop) << "the input keeps KPYOP as read";
   }
+}
+
+TEST_F(DriverTest, SoilModelErrorWhilePrintingCurvesIsTheRunStatus) {
+  wind_case(1, 1.0);
+  in().control.kpyop = 1;
+  curves_error_ = 22;
+  EXPECT_EQ(run(), 22);
+  const std::vector<Call> curves = calls_of("curves");
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_EQ(curves[0].a, 1) << "after the analyses";
 }
 
 TEST_F(DriverTest, ProgressFileThatCannotBeOpenedIsSkipped) {
