@@ -6,8 +6,8 @@
 
 namespace tovek8 {
 
-// Echoes the input into the output file and prepares the working tables; hands over to the
-// load case driver. A nonzero status left by a curve generator ends it at once.
+// Prepares the working tables and echoes the input into the output file, table by table. A
+// nonzero status left by a curve generator ends it at once.
 void echo_and_prepare(AnalysisModel& model, ReportChannels& reports, int& status);
 
 }  // namespace tovek8

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "loadcases/equivalent_load.h"
 #include "echo/echo_tables.h"
+#include "group/prepare_piles.h"
+#include "loadcases/equivalent_load.h"
 #include "report/layout.h"
 #include "report/report_number_writer.h"
 
@@ -101,8 +102,6 @@ const Layout kSetCount{R"((/,5X,"NUMBER OF SETS :",I5))"};
 const Layout kSetHead{R"((/,5X,"DIST. LOAD SET : ",I5))"};
 const Layout kSetHeading{R"((5X,"  NL           DEPTH         LOAD "))"};
 const Layout kSetUnits{R"L((5X,15X,"(",A,")",10X,"(",A,")"))L"};
-
-
 
 // A name of the input blank-padded (or cut) to the 80 characters of its field.
 std::string padded_name(const std::string& name) {
@@ -253,23 +252,22 @@ void echo_distributed_loads(const AnalysisModel& model, ReportChannels& reports,
   if (any_global && lc.global_axial_to_head == 1) reports.write(kOutputUnit, kGlobalAxialNote);
 }
 
-void echo_stiffness_load_levels(ReportChannels& reports, LoadCase& lc) {
-  if (lc.n_load_levels <= 0) set_default_load_levels(lc);
-  assert(lc.n_load_levels <= kMaxLoadLevels && "load levels beyond the capacity of a load case");
+void echo_stiffness_load_levels(ReportChannels& reports, const LoadLevels& levels) {
+  assert(levels.n <= kMaxLoadLevels && "load levels beyond the capacity of a load case");
   ReportNumberWriter numbers(reports);
   reports.write(kOutputUnit, kStiffnessTitle);
   reports.write(kOutputUnit, kLoadLevelsTitle);
   reports.write(kOutputUnit, kLoadLevelsHeading);
-  for (int i = 0; i < lc.n_load_levels; ++i) {
+  for (int i = 0; i < levels.n; ++i) {
     reports.write(kOutputUnit, kLoadLevelRow, i + 1);
-    numbers.write_real(kOutputUnit, 13, 5, lc.load_levels[i]);
+    numbers.write_real(kOutputUnit, 13, 5, levels.level[i]);
     numbers.end_line(kOutputUnit);
   }
 }
 
 // Load case k (1-based): name, type, scale, loads, stiffness levels and control parameters.
 void echo_load_case(AnalysisModel& model, ReportChannels& reports, int k) {
-  LoadCase& lc = model.input.load_cases[k - 1];
+  const LoadCase& lc = model.input.load_cases[k - 1];
   assert(lc.n_concentrated <= kMaxConcentratedLoads && lc.n_distributed <= kMaxDistributedLoads &&
          "loads beyond the capacity of a load case");
   ReportNumberWriter numbers(reports);
@@ -284,7 +282,7 @@ void echo_load_case(AnalysisModel& model, ReportChannels& reports, int k) {
     echo_equivalent_load(model, reports, k);
   }
   if (lc.n_distributed >= 1) echo_distributed_loads(model, reports, lc);
-  if (lc.stiffness_option >= 1) echo_stiffness_load_levels(reports, lc);
+  if (lc.stiffness_option >= 1) echo_stiffness_load_levels(reports, model.work.load_levels[k - 1]);
   echo_control(model, reports, control_echo(lc), false);
 }
 
@@ -372,7 +370,7 @@ void echo_distributed_load_sets(const AnalysisModel& model, ReportChannels& repo
 }  // namespace
 
 // The INPUT INFORMATION banner, title, analysis type, units system and Table B (printed with
-// cap_option 1 or a nonzero cap); in 3D the cap width then becomes sqrt(length^2 + width^2).
+// cap_option 1 or a nonzero cap), then the cap width the analyses use.
 void echo_headings_and_cap(AnalysisModel& model, ReportChannels& reports) {
   const InputRecords& in = model.input;
   reports.write(kOutputUnit, kInputInformation);
@@ -380,7 +378,7 @@ void echo_headings_and_cap(AnalysisModel& model, ReportChannels& reports) {
   reports.write(kOutputUnit, kAnalysisType, in.control.analysis_type);
   reports.write(kOutputUnit, kUnitsSystem, units_system_name(in.control.units_system));
 
-  PileCap& cap = model.input.cap;
+  const PileCap& cap = model.input.cap;
   const bool cap_given =
       cap.cap_length + cap.cap_width + cap.cap_thickness > model.constants.small_value;
   if (in.control.cap_option == 1 || cap_given) {
@@ -391,14 +389,13 @@ void echo_headings_and_cap(AnalysisModel& model, ReportChannels& reports) {
     reports.write(kOutputUnit, kCapThickness, length, cap.cap_thickness);
     reports.write(kOutputUnit, in.control.cap_option == 1 ? kCapEmbedded : kCapNotConsidered);
   }
-  if (!is_two_dimensional(model)) {
-    cap.cap_width = std::sqrt(cap.cap_length * cap.cap_length + cap.cap_width * cap.cap_width);
-  }
+  prepare_cap_dimensions(model);
 }
 
 // Table C: load cases with their equivalent loads at the origin and default stiffness load
 // levels, case envelopes, combinations, combination envelopes, distributed-load sets.
 void echo_loads(AnalysisModel& model, ReportChannels& reports) {
+  prepare_load_levels(model);
   reports.write(kOutputUnit, kTableCTitle);
   echo_load_cases(model, reports);
   echo_combinations(model, reports);

@@ -7,16 +7,14 @@
 #include <string_view>
 
 #include "echo/echo_tables.h"
+#include "group/prepare_piles.h"
+#include "pile/prepare_properties.h"
 #include "report/layout.h"
 #include "report/report_number_writer.h"
 
 namespace tovek8 {
 
 namespace {
-
-// Moments of inertia below the small value are taken as those of a solid circle, 0.0491 D^4
-// (pi/64 held in single precision).
-constexpr double kSolidCircleInertiaFactor = 0.04910000041127205;
 
 // Table D.
 const Layout kTableDTitle{R"((/,/,/,5X,"* TABLE D *   ARRANGEMENT OF PILE GROUPS"))"};
@@ -57,25 +55,6 @@ const Layout kCrossPropertiesHeading3d{
 const Layout kCrossPropertiesHeading2d{
     R"((/,5X,"  SECT",6X,"DIAM,",A,5X,"AREA,",A,"**","2",4X,"  I,",A,"**","4",4X," Mn,",A,5X," Vn,",A))"};
 
-// Positions (0-based) of the cross-section values used here.
-enum CrossSectionValue : int {
-  kDiameter = 0,
-  kInternalDiameter = 1,
-  kExternalWidth = 2,
-  kExternalDepth = 3,
-  kInternalWidth = 4,
-  kInternalDepth = 5,
-  kFlangeThickness = 6,
-  kWebThickness = 7,
-  kShearModulusValue = 8,
-  kArea = 9,
-  kIz = 10,
-  kIy = 11,
-  kGJ = 13,
-  kMn = 14,
-  kVn = 15,
-};
-
 struct GeometryLine {
   std::string_view label;
   int value;
@@ -95,8 +74,6 @@ constexpr GeometryLine kFlangedGeometry[] = {{" EQUIVALENT DIAMETER : ", kDiamet
                                              {" FLANGE THICKNESS    : ", kFlangeThickness},
                                              {" WEB THICKNESS       : ", kWebThickness}};
 
-
-
 // "PIN", "FIX", "RES" for connection codes 1, 2, 3; blanks for any other code.
 std::string_view connection_text(int code) {
   switch (code) {
@@ -112,31 +89,8 @@ std::string_view connection_text(int code) {
 }
 
 // Degrees to radians with the model's pi.
-double to_radians(const AnalysisModel& model, double degrees) {
-  return degrees * model.constants.pi / model.constants.degrees_per_half_turn;
-}
 
-// The pile's head data, property and curve numbers, common to both analysis types.
-PileData pile_data_from_group(const PileGroup& g) {
-  PileData p;
-  p.x = g.x;
-  p.y = g.y;
-  p.z = g.z;
-  p.connect_y = g.connect_y;
-  p.connect_z = g.connect_z;
-  p.spring_y = g.spring_y;
-  p.spring_z = g.spring_z;
-  p.ground = g.ground;
-  p.property = g.property;
-  p.py_curve = g.py_curve;
-  p.ls_curve = g.ls_curve;
-  p.tr_curve = g.tr_curve;
-  p.axial_force_factor = g.axial_force_factor;
-  p.spacing = g.spacing;
-  return p;
-}
-
-void echo_groups_3d(AnalysisModel& model, ReportChannels& reports) {
+void echo_groups_3d(const AnalysisModel& model, ReportChannels& reports) {
   const InputRecords& in = model.input;
   const UnitLabels& u = model.units;
   ReportNumberWriter numbers(reports);
@@ -160,25 +114,9 @@ void echo_groups_3d(AnalysisModel& model, ReportChannels& reports) {
       numbers.write_real(kOutputUnit, 13, 5, v);
     numbers.end_line(kOutputUnit);
   }
-
-  WorkingTables& work = model.work;
-  for (int i = 0; i < in.n_groups; ++i) {
-    const PileGroup& g = in.groups[i];
-    PileData& p = work.piles[i];
-    p = pile_data_from_group(g);
-    p.alpha = to_radians(model, g.alpha);
-    p.beta = to_radians(model, g.beta);
-    p.pile_count = 1.0;
-    work.multipliers.p_y[i] = g.p_factor_y;
-    work.multipliers.y_y[i] = g.y_factor_y;
-    work.multipliers.p_plane[i] = g.p_factor_y;
-    work.multipliers.y_plane[i] = g.y_factor_y;
-    work.multipliers.p_z[i] = g.p_factor_z;
-    work.multipliers.y_z[i] = g.y_factor_z;
-  }
 }
 
-void echo_groups_2d(AnalysisModel& model, ReportChannels& reports) {
+void echo_groups_2d(const AnalysisModel& model, ReportChannels& reports) {
   const InputRecords& in = model.input;
   const UnitLabels& u = model.units;
   ReportNumberWriter numbers(reports);
@@ -192,16 +130,9 @@ void echo_groups_2d(AnalysisModel& model, ReportChannels& reports) {
   reports.write(kOutputUnit, kCoordinateHeading2d, u.length2, u.length2, u.length2, u.length2,
                 u.length2, moment_label(u));
 
-  WorkingTables& work = model.work;
   for (int i = 0; i < in.n_groups; ++i) {
     const PileGroup& g = in.groups[i];
-    PileData& p = work.piles[i];
-    p = pile_data_from_group(g);
-    p.slope = to_radians(model, g.slope);
-    p.pile_count = static_cast<double>(g.pile_count);
-    work.multipliers.p_plane[i] = g.p_factor_y;
-    work.multipliers.y_plane[i] = g.y_factor_y;
-
+    const PileData& p = model.work.piles[i];
     numbers.write_blanks(kOutputUnit, 5);
     numbers.write_int(kOutputUnit, 5, i + 1);
     numbers.write_blanks(kOutputUnit, 8);
@@ -344,50 +275,6 @@ void echo_cross_sections(const AnalysisModel& model, ReportChannels& reports) {
   }
 }
 
-// I below the small value: that of a solid circle of the section's diameter.
-double inertia_or_solid_circle(double inertia, double diameter, double small_value) {
-  if (inertia >= small_value) return inertia;
-  return kSolidCircleInertiaFactor * ((diameter * diameter) * (diameter * diameter));
-}
-
-// The per-property working tables: length, E, INC, type and the derived section properties.
-void build_property_tables(AnalysisModel& model) {
-  const InputRecords& in = model.input;
-  WorkingTables& work = model.work;
-  work.min_increments = 0;
-  for (int ip = 0; ip < in.n_properties; ++ip) {
-    const PileProperty& prop = in.properties[ip];
-    assert(prop.n_sections <= kMaxSections && "sections beyond the capacity of a pile property");
-    PropertyData& data = work.properties[ip];
-    data.length = prop.length;
-    data.elastic_modulus = prop.elastic_modulus;
-    data.inc = prop.inc;
-    data.pile_type = prop.pile_type;
-    data.n_sections = prop.n_sections;
-    for (int is = 0; is < prop.n_sections; ++is) {
-      SectionProperties& sp = data.sections[is];
-      sp = SectionProperties{};
-      const int ic = prop.sections[is].cross_section;
-      // A section naming no stored cross section keeps zero properties.
-      if (ic >= 1 && ic <= kMaxCrossSections) {
-        const auto& v = in.cross_sections[ic - 1].values;
-        sp.diameter = v[kDiameter];
-        sp.area = v[kArea];
-        sp.Iz = v[kIz];
-        sp.Iy = v[kIy];
-        sp.GJ = v[kGJ];
-        sp.Mn = v[kMn];
-        sp.Vn = v[kVn];
-      }
-      sp.Iz = inertia_or_solid_circle(sp.Iz, sp.diameter, model.constants.small_value);
-      sp.Iy = inertia_or_solid_circle(sp.Iy, sp.diameter, model.constants.small_value);
-      sp.EIz = prop.elastic_modulus * sp.Iz;
-      sp.EIy = prop.elastic_modulus * sp.Iy;
-    }
-    work.min_increments = ip == 0 ? prop.inc : std::min(work.min_increments, prop.inc);
-  }
-}
-
 }  // namespace
 
 // Table D; the per-pile working table, multipliers from the group records, angles in radians
@@ -395,9 +282,8 @@ void build_property_tables(AnalysisModel& model) {
 void echo_pile_groups(AnalysisModel& model, ReportChannels& reports) {
   assert(model.input.n_groups >= 0 && model.input.n_groups <= kMaxPileGroups &&
          "group count beyond the capacity of the model");
+  prepare_pile_table(model);
   reports.write(kOutputUnit, kTableDTitle);
-  model.work.n_piles = model.input.n_groups;
-  if (model.input.n_groups > 0) model.constants.pi = 2.0 * std::asin(1.0);
   if (is_two_dimensional(model)) {
     echo_groups_2d(model, reports);
   } else {
@@ -416,7 +302,7 @@ void echo_pile_properties(AnalysisModel& model, ReportChannels& reports) {
   echo_property_rows(model, reports);
   echo_section_rows(model, reports);
   echo_cross_sections(model, reports);
-  build_property_tables(model);
+  prepare_property_tables(model);
 }
 
 }  // namespace tovek8

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "loadcases/equivalent_load.h"
 #include "echo/echo_tables.h"
+#include "loadcases/equivalent_load.h"
 #include "report/layout.h"
 #include "report/report_number_writer.h"
+#include "soil/prepare_soil.h"
 
 namespace tovek8 {
 
@@ -72,57 +73,30 @@ const Layout kFactorsHeadingAlong{
 const Layout kFactorsHeadingEstimated{
     R"((/,7X,"REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS",1X,A,/,7X,"ESTIMATED ASSUMING MOVEMENT IN",1X,A,A3,/,7X,"                                 ",/,7X,"     GROUP NO     P-FACTOR     Y-FACTOR        ",/))"};
 
-// Positions (1-based, as the input gives them) of the soil property values.
-enum SoilValue : int {
-  kUnitWeight = 1,
-  kCohesion = 2,
-  kFrictionAngle = 3,
-  kSubgradeModulus = 4,
-  kRockModulus = 5,
-  kStrain50 = 6,
-  kRqd = 7,
-  kSideFriction = 8,
-  kTipResistance = 9,
-};
-
-constexpr unsigned value_bits(std::initializer_list<int> positions) {
+constexpr unsigned code_bits(std::initializer_list<int> codes) {
   unsigned bits = 0;
-  for (int p : positions) bits |= 1u << p;
+  for (int c : codes) bits |= 1u << c;
   return bits;
 }
-constexpr unsigned code_bits(std::initializer_list<int> codes) {
-  return value_bits(codes);
-}
 
-// The soil models: echo text and the property values each model does not use, which are
-// zeroed for the layer's two points.
+// The soil models and the text the echo prints under a layer of each.
 struct SoilModelRow {
   int code;
   std::string_view text;
-  unsigned zeroed;  // bit k for property value k
 };
 constexpr SoilModelRow kSoilModels[] = {
-    {1, "THE SOIL IS A SOFT CLAY", value_bits({kFrictionAngle, kSubgradeModulus, kRqd})},
-    {2, "THE SOIL IS A STIFF CLAY BELOW THE WATER TABLE", value_bits({kFrictionAngle, kRqd})},
-    {3, "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE",
-     value_bits({kFrictionAngle, kSubgradeModulus, kRqd})},
-    {4, "THE SOIL IS A SAND", value_bits({kCohesion, kRockModulus, kStrain50, kRqd})},
-    {5, "THE SOIL-RESISTANCE CURVES SPECIFIED BY THE USER",
-     value_bits({kCohesion, kFrictionAngle, kSubgradeModulus, kRockModulus, kStrain50, kRqd})},
-    {6, "THE LAYER IS A VUGGY LIMESTONE",
-     value_bits({kFrictionAngle, kSubgradeModulus, kRockModulus, kRqd})},
-    {7, "THE SOIL IS A SILT", value_bits({kRockModulus, kStrain50})},
-    {8, "THE SOIL IS A SAND USING API CRITERIA",
-     value_bits({kCohesion, kRockModulus, kStrain50, kRqd})},
-    {9, "THE LAYER IS A WEAK ROCK", value_bits({kFrictionAngle, kSubgradeModulus})},
-    {10, "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE USING INITIAL K VALUE",
-     value_bits({kFrictionAngle, kRqd})},
-    {11, "THE SOIL IS A LIQUEFIED SAND",
-     value_bits({kCohesion, kFrictionAngle, kSubgradeModulus, kRockModulus, kStrain50, kRqd})},
+    {1, "THE SOIL IS A SOFT CLAY"},
+    {2, "THE SOIL IS A STIFF CLAY BELOW THE WATER TABLE"},
+    {3, "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE"},
+    {4, "THE SOIL IS A SAND"},
+    {5, "THE SOIL-RESISTANCE CURVES SPECIFIED BY THE USER"},
+    {6, "THE LAYER IS A VUGGY LIMESTONE"},
+    {7, "THE SOIL IS A SILT"},
+    {8, "THE SOIL IS A SAND USING API CRITERIA"},
+    {9, "THE LAYER IS A WEAK ROCK"},
+    {10, "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE USING INITIAL K VALUE"},
+    {11, "THE SOIL IS A LIQUEFIED SAND"},
 };
-// Vuggy limestone carries a fixed strain at 50% stress, 5.0E-4 held in single precision.
-constexpr int kVuggyLimestone = 6;
-constexpr double kVuggyLimestoneStrain50 = 4.999999873689376e-04;
 
 // A code outside 1..11 has a blank text and keeps every value.
 const SoilModelRow* find_soil_model(int code) {
@@ -225,42 +199,6 @@ double profile_value_for_echo(const AnalysisModel& model, int i, int position) {
   }
 }
 
-// One profile point from a layer's property values after the zeroing of its soil model.
-void set_profile_point(AnalysisModel& model, int i, double x, int code,
-                       const std::array<double, kMaxPropertyValues>& input) {
-  std::array<double, kMaxPropertyValues + 1> v{};  // 1-based
-  for (int k = 1; k <= kMaxPropertyValues; ++k) v[k] = input[k - 1];
-  if (const SoilModelRow* row = find_soil_model(code)) {
-    for (int k = 1; k <= kMaxPropertyValues; ++k)
-      if ((row->zeroed & (1u << k)) != 0) v[k] = 0.0;
-  }
-  if (code == kVuggyLimestone) v[kStrain50] = kVuggyLimestoneStrain50;
-
-  SoilProfile& s = model.work.soil;
-  s.x[i] = x;
-  s.unit_weight[i] = v[kUnitWeight];
-  s.c[i] = v[kCohesion];
-  s.phi[i] = v[kFrictionAngle] * model.constants.pi / model.constants.degrees_per_half_turn;
-  s.k[i] = v[kSubgradeModulus];
-  s.Er[i] = v[kRockModulus];
-  s.e50[i] = v[kStrain50];
-  s.rqd[i] = v[kRqd];
-  s.side_friction[i] = v[kSideFriction];
-  s.tip_resistance[i] = v[kTipResistance];
-}
-
-// Two profile points per layer, top then bottom.
-void build_soil_profile(AnalysisModel& model) {
-  const InputRecords& in = model.input;
-  model.work.soil = SoilProfile{};
-  model.work.soil.ns = 2 * in.n_layers;
-  for (int l = 0; l < in.n_layers; ++l) {
-    const SoilLayer& layer = in.layers[l];
-    set_profile_point(model, 2 * l, layer.x_top, layer.soil_model, layer.top);
-    set_profile_point(model, 2 * l + 1, layer.x_bottom, layer.soil_model, layer.bottom);
-  }
-}
-
 void echo_layer(const AnalysisModel& model, ReportChannels& reports, int l) {
   const SoilLayer& layer = model.input.layers[l];
   const SoilModelRow* row = find_soil_model(layer.soil_model);
@@ -334,24 +272,20 @@ std::span<const UserCurve> user_curves(const std::array<UserCurve, kMaxUserCurve
 }
 
 // With layers, a pile whose curve number is 0 takes the curve generated for its property,
-// marked by -(property number) in the group record and the working table. Returns whether
-// any pile was marked.
-bool mark_piles_for_generated_curves(AnalysisModel& model, int PileGroup::*group_field,
-                                     int PileData::*pile_field) {
+// marked by -(property number) in the working table. Returns whether any pile was marked.
+bool mark_piles_for_generated_curves(AnalysisModel& model, int PileData::*pile_field) {
   if (model.input.n_layers < 1) return false;
   bool marked = false;
-  for (int i = 0; i < model.input.n_groups; ++i) {
-    PileGroup& g = model.input.groups[i];
-    if (g.*group_field != 0) continue;
+  for (int i = 0; i < model.work.n_piles; ++i) {
+    PileData& p = model.work.piles[i];
+    if (p.*pile_field != 0) continue;
     // The most negative integer has no negative counterpart; it is kept as it is.
-    const int marker = g.property == std::numeric_limits<int>::min() ? g.property : -g.property;
-    g.*group_field = marker;
-    model.work.piles[i].*pile_field = marker;
+    const int marker = p.property == std::numeric_limits<int>::min() ? p.property : -p.property;
+    p.*pile_field = marker;
     marked = true;
   }
   return marked;
 }
-
 
 void write_factor_rows(ReportChannels& reports, int n_groups,
                        const std::array<double, kMaxPileGroups>& p,
@@ -385,7 +319,7 @@ void echo_soil(AnalysisModel& model, ReportChannels& reports) {
   const InputRecords& in = model.input;
   assert(in.n_layers >= 0 && in.n_layers <= kMaxSoilLayers &&
          "layer count beyond the capacity of the model");
-  build_soil_profile(model);
+  prepare_soil_profile(model);
 
   reports.write(kOutputUnit, kTableFTitle);
   if (in.n_layers < 1) {
@@ -406,11 +340,9 @@ void echo_soil(AnalysisModel& model, ReportChannels& reports) {
 // Table G; the input p-y curves become the working curve sets.
 void echo_input_py_curves(AnalysisModel& model, ReportChannels& reports) {
   const InputRecords& in = model.input;
+  prepare_input_py_curves(model);
   if (in.control.py_curves_option != 1) return;
-  const int n_sets = in.n_py_curve_sets < 0 ? 0 : in.n_py_curve_sets;
-  assert(n_sets <= kMaxPyCurveSets && "p-y curve sets beyond the capacity");
-  model.work.n_py_curve_sets = n_sets;
-  for (int s = 0; s < n_sets; ++s) model.work.py_curves[s] = in.py_curve_sets[s];
+  const int n_sets = model.work.n_py_curve_sets;
 
   const UnitLabels& u = model.units;
   ReportNumberWriter numbers(reports);
@@ -449,7 +381,7 @@ bool echo_load_settlement_curves(AnalysisModel& model, ReportChannels& reports, 
       reports.write(kOutputUnit, kLsPointHeading, model.units.force3, model.units.length3);
     });
   }
-  if (mark_piles_for_generated_curves(model, &PileGroup::ls_curve, &PileData::ls_curve)) {
+  if (mark_piles_for_generated_curves(model, &PileData::ls_curve)) {
     // Generated load-settlement curves per marked property: generator not yet in the engine.
   }
   return status == 0;
@@ -466,7 +398,7 @@ bool echo_torque_rotation_curves(AnalysisModel& model, ReportChannels& reports, 
     const std::string moment = moment_label(model.units);
     echo_user_curves(reports, curves, [&] { reports.write(kOutputUnit, kTrPointHeading, moment); });
   }
-  if (mark_piles_for_generated_curves(model, &PileGroup::tr_curve, &PileData::tr_curve)) {
+  if (mark_piles_for_generated_curves(model, &PileData::tr_curve)) {
     // Generated torque-rotation curves per marked property: generator not yet in the engine.
   }
   return status == 0;

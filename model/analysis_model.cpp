@@ -1,6 +1,9 @@
 // Unit labels, load type names and the shared constants of the analysis model.
 #include "model/analysis_model.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include <cmath>
 
 namespace tovek8 {
@@ -57,11 +60,34 @@ std::string_view units_system_name(int units_system) {
   }
 }
 
-void set_default_load_levels(LoadCase& load_case) {
+LoadLevels default_load_levels() {
   constexpr double kFirstLevel = 0.10000000149011612;  // 0.1 in single precision
-  load_case.n_load_levels = kMaxLoadLevels;
-  load_case.load_levels[0] = kFirstLevel;
-  for (int i = 2; i <= kMaxLoadLevels; ++i) load_case.load_levels[i - 1] = std::log10(double(i));
+  LoadLevels levels;
+  levels.n = kMaxLoadLevels;
+  levels.level[0] = kFirstLevel;
+  for (int i = 2; i <= kMaxLoadLevels; ++i) levels.level[i - 1] = std::log10(double(i));
+  return levels;
+}
+
+void set_default_load_levels(LoadCase& load_case) {
+  const LoadLevels levels = default_load_levels();
+  load_case.n_load_levels = levels.n;
+  load_case.load_levels = levels.level;
+}
+
+void prepare_load_levels(AnalysisModel& model) {
+  const int n_cases = std::clamp(model.input.case_header.n_load_cases, 0, kMaxLoadCases);
+  for (int k = 0; k < n_cases; ++k) {
+    const LoadCase& lc = model.input.load_cases[k];
+    LoadLevels& levels = model.work.load_levels[k];
+    if (lc.n_load_levels <= 0) {
+      levels = default_load_levels();
+      continue;
+    }
+    assert(lc.n_load_levels <= kMaxLoadLevels && "load levels beyond the capacity of a case");
+    levels.n = lc.n_load_levels;
+    levels.level = lc.load_levels;
+  }
 }
 
 void set_shared_constants(AnalysisModel& model) {

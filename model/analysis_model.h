@@ -79,6 +79,14 @@ std::string_view units_system_name(int units_system);
 // precision), then log10(2), log10(3), ..., log10(10).
 void set_default_load_levels(LoadCase& load_case);
 
+// The 10 default foundation-stiffness load levels: 0.1 (held in single precision), then
+// log10(2), log10(3), ..., log10(10).
+LoadLevels default_load_levels();
+
+// The load levels of every load case into the working tables: as read, or the default levels
+// when a case gives none.
+void prepare_load_levels(AnalysisModel& model);
+
 // Sets the shared constants the entry sets before the input is read: pi, the tolerances and
 // every multiplier at 1.0.
 void set_shared_constants(AnalysisModel& model);

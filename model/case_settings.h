@@ -33,7 +33,9 @@ struct CurrentCaseSettings {
   int dof = 0;
   int level_number = 0;
   std::array<double, 6> equivalent_load{};  // Fx, Fy, Fz, Mx, My, Mz at the origin
-  int kpyop = 0;  // KPYOP seen by the p-y generator: 0 while the cases run, then the input value
+  // KPYOP in force for the p-y generator: held at 0 ("P-Y NO") while the load cases run, the
+  // value as read (model.input.control.kpyop) when the requested p-y curves are printed.
+  int kpyop = 0;
 };
 
 }  // namespace tovek8

@@ -20,8 +20,10 @@ inline constexpr int kMaxPileGroups = 2000;
 inline constexpr int kMaxPileProperties = 50;
 inline constexpr int kMaxSections = 20;
 inline constexpr int kMaxIncrements = 100;
-inline constexpr int kMaxNodes = kMaxIncrements + 1;
-// Pile node arrays: k = -1 .. N+3 (two imaginary nodes at each end), node k at slot k + 1.
+inline constexpr int kMaxNodes = kMaxIncrements + 1;  // real nodes of a pile, head to tip
+// Node slots of the pile solver's arrays: two imaginary nodes above the head and two below the
+// tip around the real ones, k = -1 .. N+3 (node k at slot k + 1), with room to spare for the
+// elimination carried one node further.
 inline constexpr int kMaxPileNodeSlots = kMaxIncrements + 7;
 inline constexpr int kMaxCrossSections = 100;
 inline constexpr int kMaxSoilLayers = 20;
@@ -191,7 +193,7 @@ struct PileGroup {
   int connect_y = 0;      // CONNECTY (2D: CONNECT); 1 PIN, 2 FIX, 3 RES
   int connect_z = 0;      // CONNECTZ
   int pile_count = 0;     // 2D: NO OF PILE
-  int property = 0;      // PILE PROP
+  int property = 0;       // PILE PROP
   int py_curve = 0;       // P-Y CURVE
   int ls_curve = 0;       // L-S CURVE; 0 becomes -(property number) in preparation
   int tr_curve = 0;       // T-R CURVE; likewise
@@ -228,6 +230,25 @@ struct PileProperty {
   double elastic_modulus = 0.0;
   int pile_type = 0;  // 1 DRIVEN PILE, 2 DRILLED SHAFT
   std::array<PileSection, kMaxSections> sections{};
+};
+
+// Positions (0-based) of the values of a cross section (values 1..18 of its records).
+enum CrossSectionValue : int {
+  kDiameter = 0,
+  kInternalDiameter = 1,
+  kExternalWidth = 2,
+  kExternalDepth = 3,
+  kInternalWidth = 4,
+  kInternalDepth = 5,
+  kFlangeThickness = 6,
+  kWebThickness = 7,
+  kShearModulusValue = 8,
+  kArea = 9,
+  kIz = 10,
+  kIy = 11,
+  kGJ = 13,
+  kMn = 14,
+  kVn = 15,
 };
 
 // Section 9: a cross section; values 1..18 of the geometry and property records at [0..17].

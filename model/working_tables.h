@@ -85,6 +85,12 @@ struct TorqueRotationCurve {
   std::array<double, kGeneratedCurvePoints> rotation{};  // radians
 };
 
+// The foundation-stiffness load levels of one load case.
+struct LoadLevels {
+  int n = 0;
+  std::array<double, kMaxLoadLevels> level{};
+};
+
 // The working tables built by the input echo and preparation.
 struct WorkingTables {
   int n_piles = 0;
@@ -99,7 +105,12 @@ struct WorkingTables {
   // a pile whose ls_curve / tr_curve is -(property number) reads the one of its property.
   std::array<LoadSettlementCurve, kMaxPileProperties> ls_generated{};
   std::array<TorqueRotationCurve, kMaxPileProperties> tr_generated{};
-  int kpyop_input = 0;  // KPYOP as read, kept aside while the load cases run
+  // The cap width the analyses use: WIDTH,ZZ as read in 2D, the cap diagonal
+  // sqrt(LENGTH,YY^2 + WIDTH,ZZ^2) in 3D.
+  double cap_width = 0.0;
+  // The foundation-stiffness load levels of every load case: as read, or the default levels
+  // when a case asks for the stiffness with no levels of its own.
+  std::array<LoadLevels, kMaxLoadCases> load_levels{};
 };
 
 }  // namespace tovek8

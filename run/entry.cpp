@@ -157,28 +157,57 @@ void write_analysis_date(ReportChannels& reports, const LocalDateTime& when) {
                   when.second);
 }
 
+namespace {
+
+// Phase 1: Names.dat, the input data file into memory, the report units, the progress file,
+// banners, file block and date block. Returns the text of the input data file.
+std::string open_run(AnalysisModel& model, ReportChannels& reports, const std::string& working_dir,
+                     const RunOptions& options) {
+  model.switches.pile_head_transform = 1;
+  model.files = read_run_files(working_dir);
+  const RunFiles& files = model.files;
+  std::string input_text = read_whole_file(resolve(working_dir, files.input), files.input,
+                                           "input data file", kStatusOpenFailed);
+  open_report_units(reports, files, working_dir);
+  announce_analysis_started(reports, resolve(working_dir, files.progress));
+
+  write_banners(reports, files.version);
+  write_identification_and_files(reports, files);
+  write_analysis_date(reports, options.fixed_time ? *options.fixed_time : local_date_time());
+  static const Layout kTwoEmptyLines{"(/)"};
+  reports.write(kConsole, kTwoEmptyLines);
+  return input_text;
+}
+
+// Phase 2: the shared constants, then the whole input data file into the model.
+void read_input(AnalysisModel& model, ReportChannels& reports, const std::string& input_text) {
+  set_shared_constants(model);
+  read_input_file(model, reports, model.files.input, input_text);
+}
+
+// Phase 4: every load case and combination. KPYOP is held at 0 ("P-Y NO") for the p-y
+// generator while the cases run; the driver restores the value as read for the printed
+// curves at the end.
+void run_cases(AnalysisModel& model, ReportChannels& reports, int& status) {
+  static const Layout kAnalysisCompleted{R"((1X,"    ANALYSIS COMPLETED"))"};
+  model.current.kpyop = 0;
+  // The load case driver is called here: run_load_cases(model, run, reports, status).
+  (void)status;
+  reports.write(kRuntimeUnit, kAnalysisCompleted);
+  reports.flush_unit(kRuntimeUnit);
+}
+
+}  // namespace
+
 int run_analysis(const std::string& working_dir, const RunOptions& options) {
   auto model = std::make_unique<AnalysisModel>();  // a fresh model for every run
   ReportChannels reports(options.console);
   int status = 0;
   try {
-    model->switches.pile_head_transform = 1;
-    model->files = read_run_files(working_dir);
-    const RunFiles& files = model->files;
-    const std::string input_text = read_whole_file(resolve(working_dir, files.input), files.input,
-                                                   "input data file", kStatusOpenFailed);
-    open_report_units(reports, files, working_dir);
-    announce_analysis_started(reports, resolve(working_dir, files.progress));
-
-    write_banners(reports, files.version);
-    write_identification_and_files(reports, files);
-    write_analysis_date(reports, options.fixed_time ? *options.fixed_time : local_date_time());
-    static const Layout kTwoEmptyLines{"(/)"};
-    reports.write(kConsole, kTwoEmptyLines);
-
-    set_shared_constants(*model);
-    read_input_file(*model, reports, files.input, input_text);
-    echo_and_prepare(*model, reports, status);
+    const std::string input_text = open_run(*model, reports, working_dir, options);
+    read_input(*model, reports, input_text);
+    echo_and_prepare(*model, reports, status);  // phase 3: prepare and echo
+    if (status == 0) run_cases(*model, reports, status);
   } catch (const FatalRunError& error) {
     report_fatal_error(reports, error);
     status = error.status();

@@ -110,17 +110,15 @@ TEST(EchoGolden, TwoDimensionalInputInSiUnitsWithoutSoilLayers) {
 }
 
 // The working tables the analyses will read, after the whole echo of the 3D input.
-TEST(EchoGolden, ThreeDimensionalInputLeavesTheWorkingTablesAndTheHandOver) {
+TEST(EchoGolden, ThreeDimensionalInputLeavesTheWorkingTables) {
   const EchoRun run = echo_input_file(golden("echo_full_3d.dat"));
   const AnalysisModel& m = *run.model;
-  EXPECT_DOUBLE_EQ(m.input.cap.cap_width, std::sqrt(120.0 * 120.0 + 96.0 * 96.0));
-  EXPECT_EQ(m.input.load_cases[0].n_load_levels, 10);  // the default levels, stored back
-  EXPECT_EQ(m.input.load_cases[1].n_load_levels, 3);
+  EXPECT_DOUBLE_EQ(m.input.cap.cap_width, 96.0);  // as read
+  EXPECT_DOUBLE_EQ(m.work.cap_width, std::sqrt(120.0 * 120.0 + 96.0 * 96.0));
+  EXPECT_EQ(m.work.load_levels[0].n, 10);  // the default levels
+  EXPECT_EQ(m.work.load_levels[1].n, 3);
   EXPECT_EQ(m.work.n_piles, 4);
-  EXPECT_EQ(m.work.kpyop_input, 1);
-  EXPECT_EQ(m.input.control.kpyop, 0);
-  ASSERT_FALSE(run.runtime.empty());
-  EXPECT_EQ(run.runtime.back(), "     ANALYSIS COMPLETED");
+  EXPECT_EQ(m.input.control.kpyop, 1);
 }
 
 // The bundled examples: the echo up to Table H is fixed by the input alone; Tables H, I and K
@@ -149,8 +147,6 @@ TEST_P(ExampleEcho, EchoesTablesBToGAsExpectedAndThenTheCurveAndFactorTables) {
     at = std::find(at, rest.end(), heading);
     EXPECT_NE(at, rest.end()) << "missing, or out of order: " << heading;
   }
-  ASSERT_FALSE(run.runtime.empty());
-  EXPECT_EQ(run.runtime.back(), "     ANALYSIS COMPLETED");
 }
 
 INSTANTIATE_TEST_SUITE_P(

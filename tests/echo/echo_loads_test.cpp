@@ -94,7 +94,8 @@ class EchoLoadsTest : public ::testing::Test {
   fs::path runtime_path_;
 };
 
-// Table B prints the cap as read; in 3D the later parts see the cap diagonal as its width.
+// Table B prints the cap as read; in 3D the analyses see the cap diagonal as its width, in
+// 2D the width as read; the input keeps the width as read.
 TEST_F(EchoLoadsTest, CapWidthBecomesTheDiagonalAfterTableBOnlyIn3d) {
   struct Case {
     int analysis_type;
@@ -106,7 +107,8 @@ TEST_F(EchoLoadsTest, CapWidthBecomesTheDiagonalAfterTableBOnlyIn3d) {
     control().cap_option = 1;
     model_->input.cap = PileCap{3.0, 4.0, 1.0};
     echo_headings_and_cap(*model_, reports_);
-    EXPECT_DOUBLE_EQ(model_->input.cap.cap_width, c.width_after);
+    EXPECT_DOUBLE_EQ(model_->work.cap_width, c.width_after);
+    EXPECT_DOUBLE_EQ(model_->input.cap.cap_width, 4.0);
   }
   const std::vector<std::string> lines = output();
   EXPECT_EQ(lines_holding(lines, "WIDTH, ZZ"),
@@ -262,16 +264,17 @@ TEST_F(EchoLoadsTest, DistributedLoadAxesAndTheGlobalAxialNote) {
                        "CONCENTRATED LOAD AT PILE HEAD"));
 }
 
-// With the stiffness option and no load levels the case gets the 10 default levels, stored
-// back into the case and printed.
+// With the stiffness option and no load levels the case gets the 10 default levels in the
+// working tables, printed; the input keeps its count of 0.
 TEST_F(EchoLoadsTest, StiffnessOptionWithoutLevelsGetsAndPrintsTheDefaultLevels) {
   add_load_cases(1);
   load_case(1).stiffness_option = 1;
   echo_loads(*model_, reports_);
-  const LoadCase& c = load_case(1);
-  ASSERT_EQ(c.n_load_levels, 10);
-  EXPECT_EQ(c.load_levels[0], 0.10000000149011612);
-  for (int i = 2; i <= 10; ++i) EXPECT_DOUBLE_EQ(c.load_levels[i - 1], std::log10(double(i)));
+  EXPECT_EQ(load_case(1).n_load_levels, 0);
+  const LoadLevels& c = model_->work.load_levels[0];
+  ASSERT_EQ(c.n, 10);
+  EXPECT_EQ(c.level[0], 0.10000000149011612);
+  for (int i = 2; i <= 10; ++i) EXPECT_DOUBLE_EQ(c.level[i - 1], std::log10(double(i)));
   const std::vector<std::string> lines = output();
   EXPECT_TRUE(has_line(lines, "     * FOUNDATION STIFFNESS LOAD LEVELS *"));
   EXPECT_TRUE(has_line(lines, "        1          0.10000 "));
@@ -317,19 +320,18 @@ TEST_F(EchoLoadsTest, CombinationMembersNameTheirLoadCases) {
       has_line(lines, "        2       101                                              -0.7500 "));
 }
 
-// KPYOP is held at 0 while the load cases run and kept aside; the runtime file closes with
-// the completion line.
-TEST_F(EchoLoadsTest, EchoDriverHandsOverKpyopAndClosesTheRuntimeFile) {
+// The echo and preparation leave the input as read (KPYOP included) and write nothing to the
+// runtime file: holding KPYOP at 0 and the completion line belong to the run sequence.
+TEST_F(EchoLoadsTest, EchoAndPrepareLeaveTheInputAsRead) {
   for (int kpyop : {1, 0, -1}) {
     SCOPED_TRACE(kpyop);
     control().kpyop = kpyop;
     int status = 0;
     echo_and_prepare(*model_, reports_, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(model_->work.kpyop_input, kpyop);
-    EXPECT_EQ(control().kpyop, 0);
+    EXPECT_EQ(control().kpyop, kpyop);
   }
-  EXPECT_EQ(runtime(), std::vector<std::string>(3, "     ANALYSIS COMPLETED"));
+  EXPECT_TRUE(runtime().empty());
 }
 
 // The reduction factors of Table K take their direction from the equivalent load of load case

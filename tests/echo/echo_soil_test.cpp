@@ -275,6 +275,7 @@ TEST_F(EchoSoilTest, PilesWithoutUserCurvesAreMarkedForGeneratedCurves) {
       in().groups[i].property = props[i];
       in().groups[i].ls_curve = curves[i];
       in().groups[i].tr_curve = curves[i];
+      model_->work.piles[i].property = props[i];
       model_->work.piles[i].ls_curve = curves[i];
       model_->work.piles[i].tr_curve = curves[i];
     }
@@ -283,10 +284,11 @@ TEST_F(EchoSoilTest, PilesWithoutUserCurvesAreMarkedForGeneratedCurves) {
     EXPECT_TRUE(echo_torque_rotation_curves(*model_, reports_, status));
     EXPECT_EQ(status, 0);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(in().groups[i].ls_curve, c.expected[i]) << c.n_layers << " layers, pile " << i + 1;
+      SCOPED_TRACE(testing::Message() << c.n_layers << " layers, pile " << i + 1);
       EXPECT_EQ(model_->work.piles[i].ls_curve, c.expected[i]);
-      EXPECT_EQ(in().groups[i].tr_curve, c.expected[i]);
       EXPECT_EQ(model_->work.piles[i].tr_curve, c.expected[i]);
+      EXPECT_EQ(in().groups[i].ls_curve, curves[i]);  // the input stays as read
+      EXPECT_EQ(in().groups[i].tr_curve, curves[i]);
     }
   }
 }
@@ -297,10 +299,9 @@ TEST_F(EchoSoilTest, MarkingAPileWithTheMostNegativePropertyNumberDoesNotOverflo
   add_layer(1, 0.0, 100.0);
   in().n_groups = 1;
   model_->work.n_piles = 1;
-  in().groups[0].property = std::numeric_limits<int>::min();
+  model_->work.piles[0].property = std::numeric_limits<int>::min();
   int status = 0;
   EXPECT_TRUE(echo_load_settlement_curves(*model_, reports_, status));
-  EXPECT_EQ(in().groups[0].ls_curve, std::numeric_limits<int>::min());
   EXPECT_EQ(model_->work.piles[0].ls_curve, std::numeric_limits<int>::min());
 }
 

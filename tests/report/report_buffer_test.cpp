@@ -28,7 +28,8 @@ TEST(ReportBuffer, ReplaysFinishedLinesInOrderToTheirUnits) {
   numbers.write_int(kRuntimeUnit, 4, 12);
   numbers.end_line(kRuntimeUnit);
   EXPECT_EQ(buffer.lines_of(kOutputUnit),
-            (std::vector<std::string>{"", "     ** WARNING **  FAILURE IN BEARING      PILE GROUP    7"}));
+            (std::vector<std::string>{
+                "", "     ** WARNING **  FAILURE IN BEARING      PILE GROUP    7"}));
 
   RecordingTarget target;
   buffer.replay(target);
