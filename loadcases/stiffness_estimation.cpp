@@ -73,10 +73,9 @@ Estimation estimation_of(const AnalysisModel& model) {
   e.n_levels = std::clamp(model.current.n_load_levels, 0, kMaxLoadLevels);
   e.levels = model.current.load_levels;
   if (e.n_levels == 0) {  // no levels given: the default ten
-    const auto defaults = std::make_unique<LoadCase>();
-    set_default_load_levels(*defaults);
-    e.n_levels = defaults->n_load_levels;
-    e.levels = defaults->load_levels;
+    const LoadLevels defaults = default_load_levels();
+    e.n_levels = defaults.n;
+    e.levels = defaults.level;
   }
   return e;
 }

@@ -145,7 +145,7 @@ void run_py_frame(PyContext& ctx, int layer, int& error) {
         if (pass == 1 && in.z > cap_thickness) break;
         if (pass == 2 && cap_option == 1 && in.z <= cap_thickness) continue;
       }
-      in.b = in.cap_width ? ctx.model.input.cap.cap_width
+      in.b = in.cap_width ? ctx.model.work.cap_width
                           : diameter_at_depth(ctx.model, ctx.property, pile_head_x(ctx), in.x);
       in.y = nodes.deflection_at(n) < 0.0 ? -nodes.deflection_at(n) : nodes.deflection_at(n);
 

@@ -36,9 +36,8 @@ bool is_soft_clay(int code) {
   return code == 1 || code < 1 || code > 11;
 }
 
-// KPYOP in force while curves are printed: the input value (nonzero when Table N is asked).
+// KPYOP in force while curves are printed: the value as read (nonzero when Table N is asked).
 int printing_kpyop(const AnalysisModel& model) {
-  if (model.work.kpyop_input != 0) return model.work.kpyop_input;
   if (model.input.control.kpyop != 0) return model.input.control.kpyop;
   return 1;
 }

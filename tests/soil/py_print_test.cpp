@@ -28,6 +28,7 @@ class TableNTest : public PyTest {
     add_layer(5, 40.0, 50.0, {}, {});
     model_->input.control.cap_option = 1;
     model_->input.cap.cap_width = 60.0;
+    model_->work.cap_width = 60.0;
     model_->input.cap.cap_thickness = 3.0;
     add_pile(1, 0.0, 0.0, 12.0, 45.0, 45);
     model_->work.multipliers.p_plane[0] = 0.8;
@@ -49,7 +50,7 @@ class TableNTest : public PyTest {
     request(1, 15.0, 5, {0.01, 0.0, 0.1, 0.5, 2.0});
     request(2, 25.0, 0, {});
     request(1, 35.0, 0, {});
-    model_->work.kpyop_input = 1;
+    model_->input.control.kpyop = 1;
   }
 };
 
