@@ -227,3 +227,39 @@ TEST_F(InputCurvesTest, LayerOfUserCurvesUsesTheDeepestCurveBelowTheLast) {
 
 }  // namespace
 }  // namespace tovek8
+
+namespace tovek8 {
+namespace {
+
+TEST_F(InputCurvesTest, NodesAboveTheOriginAndTheCapPass) {
+  add_pile(1, -4.0, 0.0, kB, 20.0, 10);
+  model_->work.piles[0].py_curve = 2;
+  place_nodes(1);
+  model_->input.control.cap_option = 1;
+  auto ctx = context(1);
+  ctx->cap_lateral_deflection = 1.5;
+  for (int n = 1; n <= nodes_->nn; ++n) {
+    nodes_->deflection_at(n) = 1.0;
+    nodes_->es_at(n) = -1.0;
+  }
+  pile_input_curves_py(*ctx);
+  // Nodes at X = -4 and -2 carry nothing; X = 0 lies on the first curve.
+  EXPECT_EQ(nodes_->es_at(1), 0.0);
+  EXPECT_EQ(nodes_->es_at(2), 0.0);
+  EXPECT_DOUBLE_EQ(nodes_->es_at(3), 100.0);
+  EXPECT_EQ(ctx->cap_passive_resistance, 0.0);  // the head lies above the origin
+
+  // A head below the origin: the cap pass reads the curves at 0.99 x the head X with the
+  // cap's deflection (0.99 held in single precision): at X = 4.95, p(1.5) = 125 + 0.495 x 125.
+  add_pile(1, 5.0, 0.0, kB, 10.0, 10);
+  model_->work.piles[0].py_curve = 2;
+  place_nodes(1);
+  auto below = context(1);
+  below->cap_lateral_deflection = 1.5;
+  pile_input_curves_py(*below);
+  const double weight = double(0.99f) * 5.0 / 10.0;
+  EXPECT_NEAR(below->cap_passive_resistance, 125.0 + weight * 125.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace tovek8
