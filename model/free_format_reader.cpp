@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/fatal_error.h"
+#include "platform/message_text.h"
 
 namespace tovek8 {
 namespace {
@@ -223,7 +224,7 @@ FreeFormatReader::Value FreeFormatReader::scan_value(ValueKind kind) {
       const std::size_t pos = s.find(q, i);
       if (pos == std::string_view::npos) {
         fail(kStatusInputMalformed,
-             "expected a closing quote, found " + quote_for_message(s.substr(start)));
+             "expected a closing quote, found " + quoted_token(s.substr(start)));
       }
       if (pos + 1 < s.size() && s[pos + 1] == q) {
         i = pos + 2;
@@ -275,7 +276,7 @@ void FreeFormatReader::read_int(int& field) {
   if (negative) value = -value;
   if (value > INT_MAX || value < INT_MIN) {
     fail(kStatusInputMalformed,
-         "expected an integer from -2147483648 to 2147483647, found " + quote_for_message(v.token));
+         "expected an integer from -2147483648 to 2147483647, found " + quoted_token(v.token));
   }
   field = static_cast<int>(value);
 }
@@ -297,8 +298,8 @@ void FreeFormatReader::read_real(double& field) {
   const auto [ptr, ec] = std::from_chars(scratch_.data(), scratch_.data() + scratch_.size(), value);
   if (ec == std::errc::result_out_of_range) {
     if (order_of_magnitude(parts) > 0) {
-      fail(kStatusInputMalformed, "expected a real number of magnitude below 1.7E+308, found " +
-                                      quote_for_message(v.token));
+      fail(kStatusInputMalformed,
+           "expected a real number of magnitude below 1.7E+308, found " + quoted_token(v.token));
     }
     value = parts.sign.empty() ? 0.0 : -0.0;  // an underflow reads as zero
   } else if (ec != std::errc() || ptr != scratch_.data() + scratch_.size()) {
@@ -357,7 +358,7 @@ void FreeFormatReader::fail_expected(int status, int line, ValueKind kind,
   message += section_;
   message += ", " + describe_record() + ": expected ";
   message += kExpected[static_cast<int>(kind)];
-  message += ", found " + quote_for_message(found);
+  message += ", found " + quoted_token(found);
   throw FatalRunError(status, message);
 }
 
@@ -369,20 +370,6 @@ void FreeFormatReader::fail_end_of_file(std::string_view expected) const {
   message += expected;
   message += ", found the end of the file";
   throw FatalRunError(kStatusInputEnded, message);
-}
-
-// The token in double quotes for a message: control characters shown as '?', a long token
-// cut to its first 40 characters followed by "...".
-std::string FreeFormatReader::quote_for_message(std::string_view token) {
-  static constexpr std::size_t kMaxShown = 40;
-  std::string out = "\"";
-  for (std::size_t i = 0; i < token.size() && i < kMaxShown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(token[i]);
-    out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
-  }
-  if (token.size() > kMaxShown) out += "...";
-  out += '"';
-  return out;
 }
 
 }  // namespace tovek8

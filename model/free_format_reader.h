@@ -72,7 +72,6 @@ class FreeFormatReader {
   [[noreturn]] void fail_expected(int status, int line, ValueKind kind,
                                   std::string_view found) const;
   [[noreturn]] void fail_end_of_file(std::string_view expected) const;
-  static std::string quote_for_message(std::string_view token);
 
   std::string_view file_name_;
   std::string_view contents_;

@@ -206,7 +206,10 @@ TEST(FreeFormatReader, BadValuesEndTheRunWithTheirLineSectionRecordAndToken) {
       {"\n'", 't', kStatusInputMalformed, "expected a closing quote, found \"'\"", 2},
       {"1234567890123456789012345678901234567890123456789x", 'r', kStatusInputMalformed,
        "expected a real number, found \"1234567890123456789012345678901234567890...\""},
-      {"1\x01\x7f", 'i', kStatusInputMalformed, "expected an integer, found \"1??\""},
+      // Bytes that are not printable text reach the console and the runtime file escaped.
+      {"1\x01\x7f", 'i', kStatusInputMalformed, "expected an integer, found \"1\\x01\\x7F\""},
+      {"2\xC3(\xFF\xC3\xA9", 'r', kStatusInputMalformed,
+       "expected a real number, found \"2\\xC3(\\xFF\xC3\xA9\""},
   };
   for (const Case& c : cases) {
     const Failure f = failure_of(c.text, c.kind);
