@@ -89,10 +89,18 @@ class InputFileReader {
     begin_section("control");
     ControlSettings& c = in_.control;
     r_.begin_record("control record");
-    for (int* field :
-         {&c.units_system, &c.analysis_type, &c.cap_option, &c.flexible_cap_option,
-          &c.py_curves_option, &c.ls_curves_option, &c.tr_curves_option, &c.reduction_factor_option,
-          &c.mc_option, &c.reserved10, &c.kpyop, &c.reserved12})
+    r_.read_int(c.units_system);
+    r_.read_int(c.analysis_type);
+    // Every later section and analysis is chosen by the analysis type: it is checked here, once.
+    if (c.analysis_type != static_cast<int>(AnalysisType::two_dimensional) &&
+        c.analysis_type != static_cast<int>(AnalysisType::three_dimensional)) {
+      r_.fail(kStatusInputReference,
+              "analysis type " + std::to_string(c.analysis_type) +
+                  " is neither 2 (two-dimensional) nor 3 (three-dimensional)");
+    }
+    for (int* field : {&c.cap_option, &c.flexible_cap_option, &c.py_curves_option,
+                       &c.ls_curves_option, &c.tr_curves_option, &c.reduction_factor_option,
+                       &c.mc_option, &c.reserved10, &c.kpyop, &c.reserved12})
       r_.read_int(*field);
     r_.end_record();
 
@@ -286,14 +294,14 @@ class InputFileReader {
 
   void read_pile_groups() {
     begin_section("pile groups");
-    const int type = in_.control.analysis_type;
-    if (type != 2 && type != 3) return;  // the section is its label line alone
+    const bool three_d =
+        in_.control.analysis_type == static_cast<int>(AnalysisType::three_dimensional);
     r_.begin_record("group count");
     r_.read_int(in_.n_groups);
     checked_count(in_.n_groups, kMaxPileGroups, "pile groups");
     r_.end_record();
     for (int k = 1; k <= in_.n_groups; ++k) {
-      if (type == 3) {
+      if (three_d) {
         read_group_3d(k, in_.groups[k - 1]);
       } else {
         read_group_2d(k, in_.groups[k - 1]);

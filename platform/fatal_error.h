@@ -15,6 +15,9 @@ enum FatalStatus : int {
   kStatusInputEnded = 43,      // input data file ends inside a record or section
   kStatusInputCapacity = 44,   // input data file: a count above the capacity of its table
   kStatusInternalError = 45,   // an unexpected error inside the engine (a fault of the engine)
+  kStatusInputReference = 46,  // input data file: a reference to an item that is not given, or
+                               // a value no analysis can use
+  kStatusWriteFailed = 47,     // a report file cannot be written or closed (a full disk)
 };
 
 // Thrown by the platform layer and the input reader; caught only by the entry, which writes

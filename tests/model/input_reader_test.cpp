@@ -434,9 +434,6 @@ TEST(InputReader, CountsSwitchesAndAnalysisTypesChooseWhatIsRead) {
        small_input(none, " 0 0 0 0\n", " 0\n", "anything after the last section\n"),
        {}},
       {"negative counts are no items", small_input(none, " -3 0 0 0\n", " -1\n"), {}},
-      {"analysis type 1: the group section is its label alone",
-       small_input(" 1 1 0 0 0 0 0 0 0 0 0 0", " 0 0 0 0\n", ""),
-       {}},
       {"a flexible cap option of 2 reads the plate record",
        "t\n\nC\n 1 3 0 2 0 0 0 0 0 0 0 0\nCAP\n 1 1 1\n 0 0 2 2 1 0.3\nCASES\n 0 0 0 0\n"
        "COMBINATIONS\n 0 0 0 0\nSETS\n 0\nGROUPS\n 0\nPROPERTIES\n 0\nSECTIONS\n 0\nLAYERS\n 0\n",
@@ -460,10 +457,10 @@ TEST(InputReader, CountsSwitchesAndAnalysisTypesChooseWhatIsRead) {
     EXPECT_EQ(r.model->input.case_header.n_load_cases, 0) << c.what;
     EXPECT_EQ(r.model->input.n_groups, 0) << c.what;
   }
-  const Reading plate = read_text(cases[3].text);
+  const Reading plate = read_text(cases[2].text);
   EXPECT_EQ(plate.model->input.flexible_cap.plate_divisions_z, 2);
   EXPECT_EQ(plate.model->input.flexible_cap.plate_poisson_ratio, 0.3);
-  const Reading generic = read_text(cases[4].text);
+  const Reading generic = read_text(cases[3].text);
   EXPECT_EQ(generic.model->units.length2, " L") << "units system 3";
   EXPECT_TRUE(generic.model->switches.py_curves_given) << "py_curves_option 2";
   EXPECT_FALSE(generic.model->switches.ls_curves_given) << "ls_curves_option 2";
@@ -529,6 +526,13 @@ TEST(InputReader, BadInputEndsTheRunWithItsMessageAndStatus) {
        "\"1.2x\""},
       {" 2 3 1 1 1", " 2 three 1 1 1", kStatusInputMalformed,
        "line 4, section control, control record: expected an integer, found \"three\""},
+      // The analysis type chooses every later section: only 2 and 3 are read on.
+      {" 2 3 1 1 1", " 2 1 1 1 1", kStatusInputReference,
+       "line 4, section control, control record: analysis type 1 is neither 2 "
+       "(two-dimensional) nor 3 (three-dimensional)"},
+      {" 2 3 1 1 1", " 2 -3\n 1 1 1", kStatusInputReference,
+       "line 4, section control, control record: analysis type -3 is neither 2 "
+       "(two-dimensional) nor 3 (three-dimensional)"},
       {" 40 20.0", " 40.0 20.0", kStatusInputMalformed,
        "line 62, section pile properties, record 2 of property 1: expected an integer, found "
        "\"40.0\""},
