@@ -2,21 +2,64 @@
 #include "report/report_channels.h"
 
 #include <cassert>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/fatal_error.h"
 
 namespace tovek8 {
 
 namespace {
+
 constexpr std::size_t kLineCapacity = 512;  // reserved once per channel; longer lines still work
+
+// What the file of a unit is, for messages.
+const char* unit_role(int unit) {
+  switch (unit) {
+    case kRuntimeUnit:
+      return "runtime file";
+    case kResultsTableUnit:
+      return "results table file";
+    case kOutputUnit:
+      return "output file";
+    case kPlotUnit:
+      return "plot output file";
+    case kSummaryUnit:
+      return "output summary file";
+    case kStatusUnit:
+      return "status file";
+    case kAxialCurvesUnit:
+      return "axial curves file";
+    case kProgressUnit:
+      return "progress file";
+    default:
+      return "scratch file";
+  }
 }
 
-void ReportChannels::Channel::finish_line() {
+}  // namespace
+
+bool ReportChannels::Channel::emit_line() {
   line.text.push_back('\n');
-  if (file != nullptr &&
-      std::fwrite(line.text.data(), 1, line.text.size(), file) != line.text.size())
-    write_failed = true;
+  bool ok = true;
+  if (file != nullptr && !write_failed) {
+    errno = 0;
+    if (std::fwrite(line.text.data(), 1, line.text.size(), file) != line.text.size()) {
+      write_failed = true;
+      error = errno;
+      ok = false;
+    }
+  }
   line.text.clear();
   line.pending_blanks = 0;
   line.open = false;
+  return ok;
+}
+
+void ReportChannels::Channel::finish_line() {
+  if (emit_line() || !required) return;
+  throw FatalRunError(kStatusWriteFailed, path + ": cannot write the " + unit_role(unit) + ": " +
+                                              std::generic_category().message(error));
 }
 
 ReportChannels::ReportChannels(std::FILE* console) {
@@ -36,19 +79,33 @@ bool ReportChannels::open(int unit, const std::string& path, bool append) {
   c.file = std::fopen(path.c_str(), append ? "a" : "w");
   if (c.file == nullptr) return false;
   c.owned = true;
+  c.required = unit != kProgressUnit;
   c.write_failed = false;
+  c.error = 0;
+  c.unit = unit;
+  c.path = path;
   return true;
 }
 
-void ReportChannels::close(int unit) {
+bool ReportChannels::close(int unit) {
   assert(unit >= 0 && unit <= kMaxUnit && "unit number out of range");
   Channel& c = channels_[unit];
-  if (c.line.open || !c.line.text.empty()) c.finish_line();
-  if (c.owned && c.file != nullptr) std::fclose(c.file);
+  if (c.line.open || !c.line.text.empty()) c.emit_line();
+  bool ok = true;
+  if (c.owned && c.file != nullptr) {
+    ok = !c.write_failed;
+    errno = 0;
+    if (std::fclose(c.file) != 0 && ok) {
+      c.write_failed = true;
+      c.error = errno;
+      ok = false;
+    }
+  }
   if (c.owned) c.file = nullptr;
   c.owned = false;
   c.line = OpenLine{std::move(c.line.text), 0, false};
   c.line.text.clear();
+  return ok;
 }
 
 void ReportChannels::close_all() {
@@ -69,7 +126,28 @@ bool ReportChannels::flush_unit(int unit) {
   if (c.file == nullptr) return false;
   // Handing the buffer to the operating system makes the lines visible to a host that
   // reads the file while the run goes on.
-  return std::fflush(c.file) == 0;
+  errno = 0;
+  if (std::fflush(c.file) == 0) return true;
+  if (!c.write_failed) {
+    c.write_failed = true;
+    c.error = errno;
+  }
+  return false;
+}
+
+void ReportChannels::check_written() {
+  for (int unit = 1; unit <= kMaxUnit; ++unit) {
+    Channel& c = channels_[unit];
+    if (c.file == nullptr || !c.required) continue;
+    if (!flush_unit(unit)) throw FatalRunError(kStatusWriteFailed, write_error(unit));
+  }
+}
+
+std::string ReportChannels::write_error(int unit) const {
+  assert(unit >= 0 && unit <= kMaxUnit && "unit number out of range");
+  const Channel& c = channels_[unit];
+  return c.path + ": cannot write the " + unit_role(unit) + ": " +
+         std::generic_category().message(c.error);
 }
 
 LineSink& ReportChannels::sink(int unit) {

@@ -44,6 +44,9 @@ class ReportTarget {
 
 // The report channels of one run. Unit 0 is the console (the stream given at construction).
 // A write to a unit that is not open is dropped, as the progress file between messages is.
+// The report files are mandatory: the first line that cannot be written to one (a full disk)
+// throws FatalRunError(kStatusWriteFailed) naming the file; later lines to it are dropped. The
+// console and the progress file are not: a failed write there is silent.
 class ReportChannels : public ReportTarget {
  public:
   static constexpr int kMaxUnit = 99;
@@ -57,11 +60,18 @@ class ReportChannels : public ReportTarget {
   // Returns false when the file cannot be opened; the unit is then closed.
   bool open(int unit, const std::string& path, bool append = false);
   // Ends an open line, then closes the unit. Closing a unit that is not open is harmless.
-  void close(int unit);
+  // Returns false when a line of the unit could not be written or the close failed.
+  bool close(int unit);
   void close_all();
   bool is_open(int unit) const;
-  // Commits the unit's buffered output to disk; returns false on failure (otherwise ignored).
+  // Commits the unit's buffered output to disk; returns false on failure (otherwise ignored,
+  // but remembered: the close of the unit then fails).
   bool flush_unit(int unit);
+  // Commits every open report file to disk; the first that cannot be written throws
+  // FatalRunError(kStatusWriteFailed). Called before a run declares its analysis complete.
+  void check_written();
+  // The message of a failed write or close of `unit`: "<path>: cannot write the <file>: <why>".
+  std::string write_error(int unit) const;
 
   // The path of the progress file (unit 21) of this run; empty: no progress file.
   void set_progress_path(std::string path) { progress_path_ = std::move(path); }
@@ -84,9 +94,15 @@ class ReportChannels : public ReportTarget {
    public:
     OpenLine& open_line() override { return line; }
     void finish_line() override;
+    // Writes the line out; false when it could not be written (the failure is remembered).
+    bool emit_line();
     std::FILE* file = nullptr;
-    bool owned = false;  // closed by close(); the console is not
+    bool owned = false;     // closed by close(); the console is not
+    bool required = false;  // a report file: a failed write ends the run
     bool write_failed = false;
+    int error = 0;  // errno of the first failure
+    int unit = 0;
+    std::string path;
     OpenLine line;
   };
   std::array<Channel, kMaxUnit + 1> channels_;

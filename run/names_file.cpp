@@ -23,6 +23,8 @@ std::string fixed_width(std::string_view line, int width) {
 }  // namespace
 
 RunFiles parse_names_file(std::string_view contents, std::string_view file_name) {
+  // A host that writes Names.dat as UTF-8 with a byte order mark: the mark is not text.
+  if (contents.substr(0, 3) == "\xEF\xBB\xBF") contents.remove_prefix(3);
   std::array<std::string_view, kNamesRecords> lines;
   int count = 0;
   std::size_t start = 0;

@@ -13,7 +13,7 @@ inline constexpr int kVersionWidth = 8;
 inline constexpr int kNamesWidth = 255;
 
 // Parses the contents of Names.dat: each line cut or blank-padded to its width (a trailing
-// CR dropped). Throws FatalRunError(kStatusNamesFile) when fewer than 15 lines are present.
+// CR and a leading UTF-8 byte order mark dropped). Throws FatalRunError(kStatusNamesFile) when fewer than 15 lines are present.
 RunFiles parse_names_file(std::string_view contents, std::string_view file_name);
 
 // Drops trailing blanks.

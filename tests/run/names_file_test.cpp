@@ -37,6 +37,15 @@ TEST(NamesFile, CrLfLinesAndALongPath) {
   EXPECT_EQ(parse_names_file(text, "Names.dat").input, std::string(255, 'p'));
 }
 
+TEST(NamesFile, AByteOrderMarkIsNotPartOfTheVersion) {
+  const RunFiles f = parse_names_file("\xEF\xBB\xBF" + names_text("1.0.0"), "Names.dat");
+  EXPECT_EQ(f.version, "1.0.0   ");
+  EXPECT_EQ(f.input, "in.dat");
+  // Only a mark at the very start is skipped.
+  const RunFiles later = parse_names_file(names_text("1.0\xEF\xBB\xBF"), "Names.dat");
+  EXPECT_EQ(later.version, "1.0\xEF\xBB\xBF  ");
+}
+
 TEST(NamesFile, TooFewRecordsIsFatal) {
   try {
     parse_names_file("1.0\nid\n", "Names.dat");
