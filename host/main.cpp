@@ -78,7 +78,10 @@ int run_input(const HostArguments& args) {
   if (ec || !fs::is_regular_file(input)) return usage_error("no input file " + args.input);
   if (input.string().size() > kMaxPath)
     return usage_error("the path of " + args.input + " is longer than 255 characters");
-  const fs::path out_dir = args.output_dir.empty() ? fs::current_path() : fs::path(args.output_dir);
+  // Absolute before the run changes into it: the progress file is watched from there.
+  const fs::path out_dir =
+      args.output_dir.empty() ? fs::current_path() : fs::absolute(args.output_dir, ec);
+  if (ec) return usage_error("cannot use " + args.output_dir + ": " + ec.message());
   fs::create_directories(out_dir, ec);
   if (ec) return usage_error("cannot create " + out_dir.string() + ": " + ec.message());
 

@@ -1,7 +1,10 @@
 // The tovek8 executable end to end: the example run, --names, --help and wrong arguments.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +47,54 @@ TEST_F(HostRunTest, RunsTheExampleAndListsItsReports) {
   fs::remove(out / "group3x3.out");
   EXPECT_EQ(host("--names " + out.string()), 0);
   EXPECT_NE(read_file(out / "group3x3.out").find("INPUT INFORMATION"), std::string::npos);
+}
+
+// Runs `command` through the shell with its standard error on a terminal (a pseudo-terminal),
+// as the host's progress display needs; returns what the terminal showed.
+std::string terminal_error_output(const std::string& command) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return "no terminal";
+  const std::string slave_name = ::ptsname(master);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int slave = ::open(slave_name.c_str(), O_RDWR);
+    if (slave < 0) ::_exit(127);
+    ::dup2(slave, 2);
+    ::close(master);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string shown;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n > 0) {
+      shown.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // the child closed the terminal (EIO)
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  return shown;
+}
+
+// With -o naming a directory relative to where the host starts, the progress messages are
+// still found after the host has changed into it.
+TEST_F(HostRunTest, ShowsProgressWithARelativeOutputDirectory) {
+  const std::string command = "cd " + dir_.path().string() + " && " + TOVEK8_HOST_PATH + " " +
+                              TOVEK8_EXAMPLES_DIR + "/group3x3/group3x3.dat -o runs/rel >" +
+                              (dir_ / "stdout").string();
+  const std::string shown = terminal_error_output(command);
+  EXPECT_TRUE(fs::exists(dir_ / "runs" / "rel" / "group3x3.out"));
+  EXPECT_NE(shown.find("- ANALYSIS STARTED"), std::string::npos) << shown;
+  EXPECT_NE(read_file(dir_ / "stdout")
+                .find("  output file: " + (dir_ / "runs" / "rel" / "group3x3.out").string()),
+            std::string::npos)
+      << read_file(dir_ / "stdout");
 }
 
 TEST_F(HostRunTest, StatusOfTheEngineAndOfWrongArguments) {
