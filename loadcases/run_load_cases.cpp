@@ -270,6 +270,8 @@ void fill_case_settings(AnalysisModel& model, int case_number) {
   s.bending_rf = 1.0;
   s.shear_rf = 1.0;
   s.stiffness_switch = lc.stiffness_option;
+  // The reserved integer of case record 4 set to 1 asks for the demand/capacity columns.
+  s.demand_capacity_switch = lc.reserved4 == 1 ? 1 : 0;
   s.n_load_levels = 0;
   s.load_levels.fill(0.0);
   if (lc.stiffness_option < 1) return;
@@ -295,6 +297,9 @@ void fill_combination_settings(AnalysisModel& model, int combination_number) {
   s.bending_rf = comb.bending_rf;
   s.shear_rf = comb.shear_rf;
   s.stiffness_switch = 0;
+  // The first reserved integer of combination record 4 set to 1 asks for the demand/capacity
+  // columns.
+  s.demand_capacity_switch = comb.reserved4[0] == 1 ? 1 : 0;
   s.n_load_levels = 0;
   s.load_levels.fill(0.0);
 }

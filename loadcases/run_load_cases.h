@@ -53,7 +53,8 @@ LoadCaseAnalyses engine_analyses();
 
 // Fills model.current from load case `case_number`: its iteration limits, tolerances, increment
 // factors, print options, loading and cycles, resistance factors 1.0, stiffness switch and, when
-// the switch is on, its load levels.
+// the switch is on, its load levels; the demand/capacity switch from the reserved integer of
+// case record 4 (1: on). A combination takes it from the first reserved integer of its record 4.
 void fill_case_settings(AnalysisModel& model, int case_number);
 
 // Fills model.current from combination `combination_number`, with its bending_rf and shear_rf
