@@ -6,6 +6,7 @@
 
 #include "model/analysis_model.h"
 #include "report/report_channels.h"
+#include "soil/py_sand.h"
 
 namespace tovek8 {
 
@@ -99,6 +100,7 @@ struct PyContext {
   std::array<double, kMaxSoilLayers> layer_resistance_sum{};
   PyLayerRunning running;
   PyLayerValues current;
+  SandFactorsCache sand_factors_cache;  // wedge factors of the last friction angle
   double cap_passive_resistance = 0.0;  // soil resistance in front of an embedded cap
   double ground_in_force = 0.0;
   int pile_failure = 0;  // 1 when the pile's input p-y curves end above its tip

@@ -21,12 +21,34 @@ struct SandFactors {
   double k0 = 0.0;     // at-rest earth-pressure coefficient
   double ka = 0.0;     // active earth-pressure coefficient
   double c1 = 0.0, c2 = 0.0, c3 = 0.0;
+  // The trigonometric values the resistances use.
+  double tan_alpha = 0.0, tan_beta = 0.0, tan_phi = 0.0, sin_beta = 0.0, cos_alpha = 0.0;
+  double tan_beta_minus_phi = 0.0;
 };
 
 // alpha = phi/2; beta = pi/4 + phi/2; Ka = tan^2(pi/4 - phi/2);
 // C1 = tan(beta)[K0((1 + 1/cos(alpha)) tan(phi) sin(beta) - tan(alpha)) + tan^2(beta) tan(alpha)];
 // C2 = tan^2(beta) - Ka; C3 = tan^4(beta)(tan^2(beta) + K0 tan(phi)) - Ka.
 SandFactors sand_factors(double phi, double pi, double k0);
+
+// The wedge factors of the last friction angle asked for: a layer of constant friction angle
+// computes its factors once (the evaluation of a node is otherwise the same).
+class SandFactorsCache {
+ public:
+  const SandFactors& get(double phi, double pi, double k0) {
+    if (!valid_ || phi != factors_.phi || pi != pi_ || k0 != factors_.k0) {
+      factors_ = sand_factors(phi, pi, k0);
+      pi_ = pi;
+      valid_ = true;
+    }
+    return factors_;
+  }
+
+ private:
+  SandFactors factors_;
+  double pi_ = 0.0;
+  bool valid_ = false;
+};
 
 // xt = b (C3 - C2) / C1: the depth where the wedge resistance reaches the flow-around one.
 double sand_transition_depth(const SandFactors& f, double b);
@@ -59,8 +81,17 @@ struct SandCurve {
   double kz = 0.0;  // initial modulus k z
   double pu = 0.0, pm = 0.0;
   double yu = 0.0, ym = 0.0;
-  double m = 0.0, n = 0.0, cbar = 0.0, yk = 0.0;
-  bool silt_boundaries = false;  // silt takes each breakpoint into the branch below it
+  double m = 0.0, n = 0.0;
+  bool has_parabola = false;           // n is defined (z > 0 and resistance at the node)
+  double knee_without_parabola = 0.0;  // yk without a parabola: 2b, past its end
+  bool silt_boundaries = false;        // silt takes each breakpoint into the branch below it
+
+  // The parabola p = C y^(1/n), meeting the initial line at yk.
+  struct Parabola {
+    double cbar = 0.0, yk = 0.0;
+  };
+  // C = pm / ym^(1/n), yk = (C/(k z))^(n/(n-1)); yk = 2b when there is no parabola.
+  Parabola parabola() const;
 
   // Sand: y >= yu pu; ym <= y < yu pm + m (y - ym); yk < y < ym C y^(1/n); else k z y.
   // Silt: y <= yk k z y; yk < y <= ym C y^(1/n); ym < y <= yu pm + m (y - ym); else pu.
@@ -69,9 +100,9 @@ struct SandCurve {
   double initial_modulus() const { return kz; }
 };
 
-// ym = b/60, yu = 3b/80; for z > 0: m = (pu - pm)/(yu - ym), n = pm/(m ym), C = pm/ym^(1/n),
-// yk = (C/(k z))^(n/(n-1)); at the ground line (and wherever the parabola is undefined)
-// yk = 2b, past the end of the parabola.
+// ym = b/60, yu = 3b/80; m = (pu - pm)/(yu - ym); for z > 0, n = pm/(m ym) (the parabola
+// itself is worked out only for deflections that reach it); at the ground line (and wherever
+// the parabola is undefined) yk = 2b, past the end of the parabola.
 SandCurve sand_curve(double pu, double pm, double b, double k, double z, bool silt_boundaries);
 
 // Deflections of the printed sand, API sand and silt curves: 0 to ym in steps of ym/12, yu,

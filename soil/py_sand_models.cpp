@@ -115,7 +115,7 @@ struct SandModel {
     c.gamma = average_unit_weight(soil, in.x, error, ctx.reports);
     if (error != 0) return false;
     const double k = profile_k(soil, in.x);
-    const SandFactors f = sand_factors(c.phi, ctx.settings.pi, kSandK0);
+    const SandFactors f = ctx.sand_factors_cache.get(c.phi, ctx.settings.pi, kSandK0);
     double z = in.z;
     if (in.layer > 1) {
       z = lower_layer_depth(ctx, in, [&](double above) {
@@ -181,7 +181,7 @@ struct ApiSandModel {
     c.gamma = average_unit_weight(soil, in.x, error, ctx.reports);
     if (error != 0) return false;
     const double k = profile_k(soil, in.x);
-    const SandFactors f = sand_factors(c.phi, ctx.settings.pi, kApiSandK0);
+    const SandFactors f = ctx.sand_factors_cache.get(c.phi, ctx.settings.pi, kApiSandK0);
     double z = in.z;
     if (in.layer > 1) {
       z = lower_layer_depth(ctx, in, [&](double above) {
@@ -257,7 +257,7 @@ struct SiltModel {
     c.gamma = average_unit_weight(soil, in.x, error, ctx.reports);
     if (error != 0) return false;
     const double k = profile_k(soil, in.x);
-    const SandFactors f = sand_factors(c.phi, ctx.settings.pi, kSandK0);
+    const SandFactors f = ctx.sand_factors_cache.get(c.phi, ctx.settings.pi, kSandK0);
     double z = in.z;
     if (in.layer > 1) {
       z = lower_layer_depth(ctx, in, [&](double above) {
