@@ -30,6 +30,11 @@ constexpr ModelDeflections kWeakRockFactors{single(0.0005f),
                                             8.0,
                                             12.0};
 
+// x^0.25 as two square roots (the same value to the last bit or so, several times faster).
+double fourth_root(double x) {
+  return std::sqrt(std::sqrt(x));
+}
+
 }  // namespace
 
 double weak_rock_alpha(double rqd) {
@@ -39,7 +44,7 @@ double weak_rock_alpha(double rqd) {
 double WeakRockCurve::p(double y) const {
   if (y < ya) return kir * y;
   if (!(pur > 0.0)) return 0.0;  // no strength: no resistance
-  return std::min(0.5 * pur * std::pow(y / yrm, 0.25), pur);
+  return std::min(0.5 * pur * fourth_root(y / yrm), pur);
 }
 
 double WeakRockCurve::modulus(double y, double pm, double ym) const {
@@ -58,7 +63,7 @@ WeakRockCurve weak_rock_curve(double xr, double b, double alpha_r, double qr, do
     c.kir = 500 * er;
   }
   c.yrm = krm * b;
-  c.ya = std::pow(0.5 * c.pur / (std::pow(c.yrm, 0.25) * c.kir), 1.3333333333333333);
+  c.ya = std::pow(0.5 * c.pur / (fourth_root(c.yrm) * c.kir), 1.3333333333333333);
   if (std::isnan(c.ya)) c.ya = 0.0;  // no strength and no stiffness
   return c;
 }

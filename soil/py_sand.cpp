@@ -50,12 +50,16 @@ SandFactors sand_factors(double phi, double pi, double k0) {
   f.alpha = phi / 2;
   f.beta = pi / 4 + phi / 2;
   f.k0 = k0;
-  const double ta = std::tan(f.alpha);
-  const double tb = std::tan(f.beta);
-  const double tp = std::tan(phi);
+  f.tan_alpha = std::tan(f.alpha);
+  f.tan_beta = std::tan(f.beta);
+  f.tan_phi = std::tan(phi);
+  f.sin_beta = std::sin(f.beta);
+  f.cos_alpha = std::cos(f.alpha);
+  f.tan_beta_minus_phi = std::tan(f.beta - phi);
+  const double ta = f.tan_alpha, tb = f.tan_beta, tp = f.tan_phi;
   const double tan_active = std::tan(pi / 4 - phi / 2);
   f.ka = tan_active * tan_active;
-  f.c1 = tb * (k0 * ((1 + 1 / std::cos(f.alpha)) * tp * std::sin(f.beta) - ta) + tb * tb * ta);
+  f.c1 = tb * (k0 * ((1 + 1 / f.cos_alpha) * tp * f.sin_beta - ta) + tb * tb * ta);
   f.c2 = tb * tb - f.ka;
   f.c3 = tb * tb * tb * tb * (tb * tb + k0 * tp) - f.ka;
   return f;
@@ -74,18 +78,21 @@ double sand_factor_b(double r, bool cyclic) {
 }
 
 SandResistance sand_resistance(const SandFactors& f, double gamma, double z, double b) {
-  const double ta = std::tan(f.alpha);
-  const double tb = std::tan(f.beta);
-  const double tp = std::tan(f.phi);
-  const double sb = std::sin(f.beta);
-  const double tbp = std::tan(f.beta - f.phi);
+  const double ta = f.tan_alpha, tb = f.tan_beta, tp = f.tan_phi, sb = f.sin_beta;
+  const double tbp = f.tan_beta_minus_phi;
   const double tb4 = tb * tb * tb * tb;
   SandResistance r;
   r.pst = gamma * z *
-          (f.k0 * z * tp * sb / (tbp * std::cos(f.alpha)) + tb / tbp * (b + z * tb * ta) +
+          (f.k0 * z * tp * sb / (tbp * f.cos_alpha) + tb / tbp * (b + z * tb * ta) +
            f.k0 * z * tb * (tp * sb - ta) - f.ka * b);
   r.psd = f.ka * b * gamma * z * (tb4 * tb4 - 1) + f.k0 * b * gamma * z * tp * tb4;
   return r;
+}
+
+SandCurve::Parabola SandCurve::parabola() const {
+  if (!has_parabola) return {0.0, knee_without_parabola};
+  const double cbar = pm / std::pow(ym, 1 / n);
+  return {cbar, std::pow(cbar / kz, n / (n - 1))};
 }
 
 double SandCurve::p(double y) const {
@@ -96,16 +103,17 @@ double SandCurve::p(double y) const {
       p = pu;
     } else if (y >= ym) {
       p = pm + m * (y - ym);
-    } else if (y > yk) {
-      p = cbar * std::pow(y, 1 / n);
     } else {
-      p = kz * y;
+      // The parabola only below ym: most nodes near the head are beyond it.
+      const Parabola parabola_here = parabola();
+      p = y > parabola_here.yk ? parabola_here.cbar * std::pow(y, 1 / n) : kz * y;
     }
   } else {
-    if (y <= yk) {
+    const Parabola parabola_here = parabola();
+    if (y <= parabola_here.yk) {
       p = kz * y;
     } else if (y <= ym) {
-      p = cbar * std::pow(y, 1 / n);
+      p = parabola_here.cbar * std::pow(y, 1 / n);
     } else if (y <= yu) {
       p = pm + m * (y - ym);
     } else {
@@ -124,15 +132,14 @@ SandCurve sand_curve(double pu, double pm, double b, double k, double z, bool si
   c.yu = 3 * b / 80;
   c.ym = b / 60;
   c.m = (pu - pm) / (c.yu - c.ym);
-  c.yk = 2 * b;
+  c.knee_without_parabola = 2 * b;
   if (!(z > 0.0)) return c;
   const double n = pm / (c.m * c.ym);
   // The parabola needs a finite n other than 0 and 1 (no resistance at the node, or
   // pu equal to pm): then the curve is the initial line up to ym and the straight line on.
   if (!std::isfinite(n) || n == 0.0 || n == 1.0) return c;
   c.n = n;
-  c.cbar = pm / std::pow(c.ym, 1 / n);
-  c.yk = std::pow(c.cbar / c.kz, n / (n - 1));
+  c.has_parabola = true;
   return c;
 }
 

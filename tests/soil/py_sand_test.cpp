@@ -107,7 +107,7 @@ TEST(SandCurve, AtTheGroundLineTheResistanceIsZero) {
   const double ps = sand_resistance(f, 0.04, 0.0, 24.0).ps();
   EXPECT_EQ(ps, 0.0);
   const SandCurve curve = sand_curve(2.83 * ps, 2.14 * ps, 24.0, 90.0, 0.0, false);
-  EXPECT_EQ(curve.yk, 48.0);
+  EXPECT_EQ(curve.parabola().yk, 48.0);
   for (double y : {0.0, 0.1, 0.4, 0.9, 10.0}) EXPECT_EQ(curve.p(y), 0.0) << y;
   // A soil without weight has no resistance at any depth either (no 0/0 in the parabola).
   const SandCurve weightless = sand_curve(0.0, 0.0, 24.0, 90.0, 36.0, true);
