@@ -275,8 +275,10 @@ void fill_case_settings(AnalysisModel& model, int case_number) {
   s.n_load_levels = 0;
   s.load_levels.fill(0.0);
   if (lc.stiffness_option < 1) return;
-  s.n_load_levels = std::clamp(lc.n_load_levels, 0, kMaxLoadLevels);
-  std::copy_n(lc.load_levels.begin(), s.n_load_levels, s.load_levels.begin());
+  // The levels as the preparation keeps them: as read, or the ten default levels.
+  const LoadLevels& levels = model.work.load_levels[case_number - 1];
+  s.n_load_levels = std::clamp(levels.n, 0, kMaxLoadLevels);
+  std::copy_n(levels.level.begin(), s.n_load_levels, s.load_levels.begin());
 }
 
 void fill_combination_settings(AnalysisModel& model, int combination_number) {

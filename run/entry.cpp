@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "echo/echo_and_prepare.h"
+#include "loadcases/run_load_cases.h"
 #include "model/input_reader.h"
 #include "platform/fatal_error.h"
 #include "platform/path_parts.h"
@@ -191,8 +192,9 @@ void read_input(AnalysisModel& model, ReportChannels& reports, const std::string
 void run_cases(AnalysisModel& model, ReportChannels& reports, int& status) {
   static const Layout kAnalysisCompleted{R"((1X,"    ANALYSIS COMPLETED"))"};
   model.current.kpyop = 0;
-  // The load case driver is called here: run_load_cases(model, run, reports, status).
-  (void)status;
+  auto run = std::make_unique<AnalysisRun>();  // the analyses' state, for this run only
+  status = run_load_cases(model, *run, reports);
+  // The closing line is written whatever status the driver returns.
   reports.write(kRuntimeUnit, kAnalysisCompleted);
   reports.flush_unit(kRuntimeUnit);
 }

@@ -316,8 +316,8 @@ TEST_F(DriverTest, StiffnessPassesSeeOnlyTheConcentratedLoadThenTheTotalLoadRuns
     SetUp();
     if (two_d) two_dimensional();
     LoadCase& lc = wind_case(1, 10.0);
-    lc.stiffness_option = 1;
-    set_default_load_levels(lc);
+    lc.stiffness_option = 1;  // no levels of its own: the preparation gives the ten defaults
+    prepare_load_levels(*model_);
     set(1, {{0.0, 1.0}, {8.0, 1.0}});
     add_line_load(lc) = {.ini_pile = 1, .set_y = 1, .factor_y = 1.0};
     calls_.clear();
