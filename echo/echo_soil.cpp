@@ -2,11 +2,13 @@
 #include <cassert>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "echo/echo_tables.h"
+#include "group/reduction_factors.h"
 #include "loadcases/equivalent_load.h"
 #include "report/layout.h"
 #include "report/report_number_writer.h"
@@ -444,13 +446,16 @@ void echo_reduction_factors(AnalysisModel& model, ReportChannels& reports) {
     sign_y = direction_sign(model.current.equivalent_load[1]);
     sign_z = direction_sign(model.current.equivalent_load[2]);
   }
+  if (option == 1) {
+    const auto work = std::make_unique<ReductionFactorWorkspace>();
+    prepare_reduction_factors(model, sign_y, sign_z, *work);
+  }
   const int n = model.work.n_piles;
   PileMultipliers& m = model.work.multipliers;
 
   reports.write(kOutputUnit, kTableKTitle);
   if (two_d) {
-    // Option 1: factors for movement along the plane with sign_y, computed here once the
-    // close-spacing computation is in the engine; until then the group records' factors hold.
+    // Option 1: the factors computed for movement along the plane with sign_y.
     reports.write(kOutputUnit, kFactorsHeading);
     write_factor_rows(reports, n, m.p_plane, m.y_plane);
     return;
@@ -462,9 +467,7 @@ void echo_reduction_factors(AnalysisModel& model, ReportChannels& reports) {
     write_factor_rows(reports, n, m.p_z, m.y_z);
     return;
   }
-  // Option 1: factors along Y with sign_y (plane pair, then copied into the y pair) and along
-  // Z with sign_z, computed here once the close-spacing computation is in the engine; until
-  // then the group records' factors hold and are printed.
+  // Option 1: the factors computed along Y with sign_y and along Z with sign_z.
   reports.write(kOutputUnit, kFactorsHeadingEstimated, "ALONG Y-DIRECTION",
                 "THE DIRECTION OF Y-FORCE ", sign_text(sign_y));
   write_factor_rows(reports, n, m.p_y, m.y_y);

@@ -149,6 +149,18 @@ void compute_reduction_factors_z(AnalysisModel& model, double direction,
   compute_factors(model, Axis::z, direction, work, m.p_z, m.y_z);
 }
 
+// Y factors, copied to the y pair, then Z factors (3D); plane factors (2D); option 1 only.
+void prepare_reduction_factors(AnalysisModel& model, double sign_y, double sign_z,
+                               ReductionFactorWorkspace& work) {
+  if (model.input.control.reduction_factor_option != 1) return;
+  compute_reduction_factors_y(model, sign_y, work);
+  if (is_two_dimensional(model)) return;
+  PileMultipliers& m = model.work.multipliers;
+  m.p_y = m.p_plane;
+  m.y_y = m.y_plane;
+  compute_reduction_factors_z(model, sign_z, work);
+}
+
 // P = sqrt((cZ pZ)^2 + (cY pY)^2), Y likewise, into the plane pair.
 void combine_reduction_factors(AnalysisModel& model, double cos_y, double cos_z) {
   PileMultipliers& m = model.work.multipliers;

@@ -35,6 +35,13 @@ void compute_reduction_factors_y(AnalysisModel& model, double direction,
 void compute_reduction_factors_z(AnalysisModel& model, double direction,
                                  ReductionFactorWorkspace& work);
 
+// The factors of the input preparation with `reduction_factor_option` 1, for the signs of the
+// load of case 1: in 3D along Y with sign_y into the plane and y pairs and along Z with sign_z
+// into the z pair; in 2D along the plane with sign_y into the plane pair. Other options keep
+// the factors of the group records.
+void prepare_reduction_factors(AnalysisModel& model, double sign_y, double sign_z,
+                               ReductionFactorWorkspace& work);
+
 // Plane pair = sqrt((cZ pZ)^2 + (cY pY)^2) and sqrt((cZ yZ)^2 + (cY yY)^2), (cY, cZ) the
 // direction cosines of the movement, for every group record.
 void combine_reduction_factors(AnalysisModel& model, double cos_y, double cos_z);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "model/analysis_model.h"
 #include "echo/echo_tables.h"
+#include "model/analysis_model.h"
 #include "report/report_channels.h"
 
 #include "tests/echo/echo_test_fixture.h"
@@ -330,8 +330,8 @@ TEST_F(EchoSoilTest, MomentCurvatureNeedsItsOption) {
 
 class ReductionFactorsTest : public EchoSoilTest {
  protected:
-  // Two piles with the factors of their group records in force; load case 1 pulls along
-  // (hy, hz) when `with_case`.
+  // Two piles of diameter 1 in line along Y, 3 diameters apart, with the factors of their
+  // group records in force; load case 1 pulls along (hy, hz) when `with_case`.
   void two_piles(int analysis_type, int option, bool with_case, double hy, double hz) {
     fresh_model(1);
     in().control.analysis_type = analysis_type;
@@ -339,6 +339,8 @@ class ReductionFactorsTest : public EchoSoilTest {
     in().n_groups = 2;
     WorkingTables& w = model_->work;
     w.n_piles = 2;
+    w.piles[1].y = 3.0;
+    w.properties[0].sections[0].diameter = 1.0;
     PileMultipliers& m = w.multipliers;
     m.p_y[0] = 0.8;
     m.p_y[1] = 0.7;
@@ -356,6 +358,8 @@ class ReductionFactorsTest : public EchoSoilTest {
   }
 };
 
+// Option 1 computes the factors: moving toward -Y the pile at Y = 0 leads (0.7 3^0.26) and the
+// one at Y = 3 trails (0.48 3^0.38); along Z they stand side by side (0.64 3^0.34).
 TEST_F(ReductionFactorsTest, EstimatedFactorsCarryTheSignsOfLoadCaseOne) {
   two_piles(3, 1, true, -100.0, 50.0);
   echo_reduction_factors(*model_, reports_);
@@ -387,11 +391,18 @@ TEST_F(ReductionFactorsTest, GivenFactorsAlongEachDirection) {
 }
 
 TEST_F(ReductionFactorsTest, TwoDimensionalFactorsForAnyNonzeroOption) {
-  for (int option : {1, 2, 3, -1}) {
+  for (int option : {2, 3, -1}) {
     two_piles(2, option, true, -100.0, 0.0);
     echo_reduction_factors(*model_, reports_);
     EXPECT_EQ(output(), test_data("echo/data/echo2_table_k_2d.txt")) << "option " << option;
   }
+  // Option 1 computes them along the plane with the sign of the Y force: the leading and
+  // trailing factors of two piles in line.
+  two_piles(2, 1, true, -100.0, 0.0);
+  echo_reduction_factors(*model_, reports_);
+  const std::string text = output();
+  EXPECT_NE(text.find("                1           0.9314       1.0000 \n"), std::string::npos);
+  EXPECT_NE(text.find("                2           0.7287       1.0000 \n"), std::string::npos);
 }
 
 TEST_F(ReductionFactorsTest, NothingPrintedWithoutTheOption) {

@@ -9,6 +9,8 @@
 
 #include "echo/echo_and_prepare.h"
 #include "group/prepare_piles.h"
+#include "group/reduction_factors.h"
+#include "loadcases/equivalent_load.h"
 #include "model/analysis_model.h"
 #include "model/input_reader.h"
 #include "pile/prepare_properties.h"
@@ -38,6 +40,11 @@ void prepare_only(AnalysisModel& model) {
   prepare_property_tables(model);
   prepare_soil_profile(model);
   prepare_input_py_curves(model);
+  // Reduction factors for the directions of the load of case 1.
+  if (model.input.case_header.n_load_cases >= 1) case_equivalent_load(model, 1);
+  const auto& q = model.current.equivalent_load;
+  const auto work = std::make_unique<ReductionFactorWorkspace>();
+  prepare_reduction_factors(model, q[1] >= 0.0 ? 1.0 : -1.0, q[2] >= 0.0 ? 1.0 : -1.0, *work);
 }
 
 TEST(Preparation, BuildsTheWorkingTablesOfTheExampleWithoutPrinting) {
