@@ -384,7 +384,8 @@ bool echo_load_settlement_curves(AnalysisModel& model, ReportChannels& reports, 
     });
   }
   if (mark_piles_for_generated_curves(model, &PileData::ls_curve)) {
-    // Generated load-settlement curves per marked property: generator not yet in the engine.
+    const int code = echo_generated_load_settlement_curves(model, reports);
+    if (code != 0) status = code;
   }
   return status == 0;
 }
@@ -401,7 +402,8 @@ bool echo_torque_rotation_curves(AnalysisModel& model, ReportChannels& reports, 
     echo_user_curves(reports, curves, [&] { reports.write(kOutputUnit, kTrPointHeading, moment); });
   }
   if (mark_piles_for_generated_curves(model, &PileData::tr_curve)) {
-    // Generated torque-rotation curves per marked property: generator not yet in the engine.
+    const int code = echo_generated_torque_rotation_curves(model, reports);
+    if (code != 0) status = code;
   }
   return status == 0;
 }

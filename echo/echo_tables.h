@@ -22,6 +22,11 @@ void echo_input_py_curves(AnalysisModel& model, ReportChannels& reports);
 bool echo_load_settlement_curves(AnalysisModel& model, ReportChannels& reports, int& status);
 // Table I; returns false when a curve generator left a nonzero status.
 bool echo_torque_rotation_curves(AnalysisModel& model, ReportChannels& reports, int& status);
+// The curves generated for every property marked in the piles' L-S CURVE (T-R CURVE) column,
+// in property order, into the working tables, then listed in Table H (Table I) and the plot
+// output file. Returns 0 or the error code of the first property whose generation failed.
+int echo_generated_load_settlement_curves(AnalysisModel& model, ReportChannels& reports);
+int echo_generated_torque_rotation_curves(AnalysisModel& model, ReportChannels& reports);
 // Table J (when mc_option is 1).
 void echo_moment_curvature(AnalysisModel& model, ReportChannels& reports);
 // Table K: reduction factors, direction signs from the equivalent load of load case 1.
