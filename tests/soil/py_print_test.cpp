@@ -54,6 +54,69 @@ class TableNTest : public PyTest {
   }
 };
 
+// Every soil model in one profile, each layer 10 thick: clays, user curves, sand, API sand,
+// silt, liquefied sand, weak rock, vuggy limestone and an unknown code (soft clay); requests
+// at the cap (twice), above the soil, below it, in the user layer and in every other layer.
+class EveryModelTableNTest : public TableNTest {
+ protected:
+  void build_every_model() {
+    add_layer(1, 0.0, 10.0, {0.03, 2.0, 0, 0, 0, 0.02, 0}, {0.03, 3.0, 0, 0, 0, 0.02, 0});
+    add_layer(2, 10.0, 20.0, {0.04, 8.0, 0, 400, 0, 0.005, 0}, {0.04, 9.0, 0, 500, 0, 0.005, 0});
+    add_layer(3, 20.0, 30.0, {0.04, 10.0, 0, 0, 0, 0.005, 0}, {0.04, 12.0, 0, 0, 0, 0.005, 0});
+    add_layer(10, 30.0, 40.0, {0.04, 12.0, 0, 900, 0, 0.004, 0}, {0.04, 14.0, 0, 900, 0, 0.004, 0});
+    add_layer(5, 40.0, 50.0, {}, {});
+    add_layer(4, 50.0, 60.0, {0.035, 0, 34.0, 90, 0, 0, 0}, {0.035, 0, 36.0, 90, 0, 0, 0});
+    add_layer(8, 60.0, 70.0, {0.036, 0, 32.0, 60, 0, 0, 0}, {0.036, 0, 33.0, 60, 0, 0, 0});
+    add_layer(7, 70.0, 80.0, {0.037, 3.0, 28.0, 80, 0, 0, 0}, {0.037, 3.5, 29.0, 80, 0, 0, 0});
+    add_layer(11, 80.0, 90.0, {0.035, 0, 0, 0, 0, 0, 0}, {0.035, 0, 0, 0, 0, 0, 0});
+    add_layer(9, 90.0, 100.0, {0.05, 500.0, 0, 0, 50000, 0.0005, 40},
+              {0.05, 600.0, 0, 0, 60000, 0.0005, 50});
+    add_layer(6, 100.0, 110.0, {0.06, 2000.0, 0, 0, 0, 0.0005, 0},
+              {0.06, 2000.0, 0, 0, 0, 0.0005, 0});
+    add_layer(0, 110.0, 120.0, {0.03, 5.0, 0, 0, 0, 0.01, 0}, {0.03, 6.0, 0, 0, 0, 0.01, 0});
+    model_->input.control.cap_option = 1;
+    model_->input.cap.cap_width = 60.0;
+    model_->work.cap_width = 60.0;
+    model_->input.cap.cap_thickness = 3.0;
+    add_pile(1, 0.0, 0.0, 12.0, 115.0, 46);
+    model_->work.multipliers.p_plane[0] = 0.8;
+    model_->work.multipliers.y_plane[0] = 1.25;
+    add_pile(2, -10.0, 0.0, 18.0, 115.0, 46);
+    auto request = [&](int pile, double depth, int n) {
+      PyCurveRequest& r = model_->input.py_requests[model_->input.n_py_requests++];
+      r.pile_group = pile;
+      r.depth = depth;
+      r.n_curve_points = n;
+      for (int i = 0; i < n; ++i) r.deflections[i] = 0.05 * (i + 1);
+    };
+    request(1, 1.0, 0);
+    request(2, -9.0, 0);
+    request(2, 0.0, 0);
+    request(2, 120.0, 0);
+    request(1, 44.0, 0);
+    for (double x : {15.0, 25.0, 35.0, 55.0, 65.0, 75.0, 85.0, 95.0, 105.0, 115.0})
+      request(1, x, 0);
+    request(1, 56.0, 5);
+    model_->input.control.kpyop = 1;
+  }
+};
+
+TEST_F(EveryModelTableNTest, GoldenOutputAndPlotFiles) {
+  build_every_model();
+  int error = 0;
+  print_requested_py_curves(*model_, *run_, reports_, false, error);
+  EXPECT_EQ(error, 0);
+  const std::string output = joined(reports_.lines_of(kOutputUnit));
+  const std::string plot = joined(reports_.lines_of(kPlotUnit));
+  const std::string golden = std::string(TOVEK8_TEST_DATA_DIR) + "/soil/golden/table_n_every_model";
+  if (std::getenv("TOVEK8_WRITE_GOLDEN")) {
+    test_support::write_file(golden + ".out", output);
+    test_support::write_file(golden + ".plot", plot);
+  }
+  EXPECT_EQ(output, test_support::read_file(golden + ".out"));
+  EXPECT_EQ(plot, test_support::read_file(golden + ".plot"));
+}
+
 TEST_F(TableNTest, GoldenOutputAndPlotFiles) {
   build();
   int error = 0;
