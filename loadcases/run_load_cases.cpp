@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "group/cap_equilibrium.h"
 #include "loadcases/distributed_loads.h"
 #include "loadcases/equivalent_load.h"
 #include "loadcases/stiffness_estimation.h"
@@ -190,18 +191,20 @@ int run_one_combination(AnalysisModel& model, AnalysisRun& run, ReportChannels& 
 // The engine's cap analysis of the analysis type.
 int engine_cap_analysis(AnalysisModel& model, AnalysisRun& run, ReportChannels& reports,
                         const CapCall& call) {
-  (void)run;
-  (void)reports;
-  (void)call;
   if (is_two_dimensional(model)) {
     // NOT YET AVAILABLE: the two-dimensional cap analysis is called here when it lands:
     // return solve_cap_equilibrium_2d(model, run..., reports, call...);
     return 0;
   }
-  // NOT YET AVAILABLE: the three-dimensional cap analysis is called here when its iteration
-  // lands: return solve_cap_equilibrium(model, {run.group, run.group_reports, pile loads},
-  // reports, {call.case_number, call.case_count, call.print_request, progress path});
-  return 0;
+  CapAnalysisRequest request;
+  request.case_number = call.case_number;
+  request.case_count = call.case_count;
+  request.print_request = call.print_request;
+  request.progress_path = reports.progress_path();
+  // The pile distributed loads (run.pile_loads.piles) and the soil's run state (run.soil) join
+  // the cap analysis' run state when its pile response is connected.
+  return solve_cap_equilibrium(model, CapAnalysisRun{run.group, run.group_reports}, reports,
+                               request);
 }
 
 // One pass of the foundation-stiffness estimation; its degree-of-freedom analyses run the cap
