@@ -296,3 +296,60 @@ TEST_F(HandWorkedPile, ErrorsStopTheCurveWithTheirCodes) {
 
 }  // namespace
 }  // namespace tovek8
+
+namespace tovek8 {
+namespace {
+
+// The ultimate tip load of a sand tip without an input tip resistance, read from the last
+// point of the q-w curve in the axial curves file (pass 2). A pile of 500 in, D = 20 in,
+// tip area 100 in2, in sand of 0.0365 pci.
+struct SandTipCase {
+  const char* what;
+  int units;
+  int pile_type;
+  double phi_degrees;
+  double expected_last_q;
+};
+
+class SandTip : public AxialCurveTest {};
+
+TEST_F(SandTip, DefaultTipLoadByPileTypeFrictionAngleAndUnits) {
+  // Driven: Q = x gamma Nq A (Nq 20 at 30 degrees), then Q (5 in / (0.05 D))^0.5 at 5 in.
+  // Drilled: 0.1 below 30 degrees, 222.2 A (1530 A in SI) below 36, 555.56 A (3830 A) above,
+  // unchanged (0) in generic units; the curve's last point is 1.46 Q.
+  const SandTipCase cases[] = {
+      {"driven, 30 degrees", 1, 1, 30.0, 500.0 * 0.0365 * 20.0 * 100.0 * std::sqrt(5.0)},
+      {"drilled, 25 degrees", 1, 2, 25.0, 1.46 * 0.10000000149011612},
+      {"drilled, 33 degrees", 1, 2, 33.0, 1.46 * 222.2 * 100.0},
+      {"drilled, 38 degrees", 1, 2, 38.0, 1.46 * 555.56 * 100.0},
+      {"drilled, 38 degrees, SI", 2, 2, 38.0, 1.46 * 3830.0 * 100.0},
+      {"drilled, 38 degrees, generic", 3, 2, 38.0, 0.0},
+  };
+  for (const SandTipCase& t : cases) {
+    SCOPED_TRACE(t.what);
+    SetUp();
+    reports_.clear();
+    set_units(t.units);
+    LayerValues sand;
+    sand.unit_weight = 0.0365;
+    sand.phi_degrees = t.phi_degrees;
+    add_layer(4, 0.0, 1000.0, sand);
+    const int c = add_property(t.pile_type, 500.0, 29.0e6, 10, {{500.0, 20.0, 100.0, 1.0e9}});
+    add_pile(c, 0.0);
+    HalfCurve half;
+    int error = -1;
+    generate_load_settlement_curve(model(), reports_, c, 2, half, error);
+    ASSERT_EQ(error, 0);
+    const std::vector<std::string> out = lines(kAxialCurvesUnit);
+    ASSERT_EQ(out.size(), 15u);
+    const double q = std::stod(out.back().substr(0, 18));
+    EXPECT_NEAR(q, t.expected_last_q, 1e-4 * t.expected_last_q + 5e-5);
+    // Pass 2 lists the q-w curve only; w of the last point 5 in (driven) or 0.1 D (drilled).
+    const double w = std::stod(out.back().substr(18));
+    const double in = t.units == 2 ? 0.02539999969303608 : 1.0;
+    EXPECT_NEAR(w, t.pile_type == 1 ? 5.0 * in : 2.0, 5e-5);
+  }
+}
+
+}  // namespace
+}  // namespace tovek8
