@@ -39,12 +39,13 @@ const char* unit_role(int unit) {
 
 }  // namespace
 
+// Allocates nothing, so that closing the channels (in a destructor too) cannot throw.
 bool ReportChannels::Channel::emit_line() {
-  line.text.push_back('\n');
   bool ok = true;
   if (file != nullptr && !write_failed) {
     errno = 0;
-    if (std::fwrite(line.text.data(), 1, line.text.size(), file) != line.text.size()) {
+    if (std::fwrite(line.text.data(), 1, line.text.size(), file) != line.text.size() ||
+        std::fputc('\n', file) == EOF) {
       write_failed = true;
       error = errno;
       ok = false;
