@@ -3,14 +3,47 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 
+#include "model/analysis_model.h"
 #include "platform/fatal_error.h"
 
 #include "tests/test_support.h"
+
+// Allocations of at least `g_fail_from` bytes fail while it is not 0; the rest of the binary
+// is unaffected.
+namespace {
+std::atomic<std::size_t> g_fail_from{0};
+}  // namespace
+
+// GCC sees the replaced new and delete inlined as malloc and free and warns of a mismatch
+// that is not there: both sides of the pair are replaced together.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  const std::size_t fail_from = g_fail_from;
+  if (fail_from != 0 && size >= fail_from) throw std::bad_alloc();
+  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace tovek8 {
 namespace {
@@ -163,7 +196,7 @@ struct FatalCase {
   bool write_names;
   const char* input_in_names;
   const char* output_in_names;
-  bool write_input;
+  bool write_input;  // pile.dat holds a minimal input; "datadir" is made a directory
   int status;
   const char* message;
 };
@@ -176,6 +209,8 @@ TEST_F(EntryTest, FatalInputOutputErrors) {
        "missing.dat: cannot open the input data file: No such file or directory"},
       {"output in a missing directory", true, "pile.dat", "nodir/run.out", true, kStatusOpenFailed,
        "nodir/run.out: cannot open the output file for writing: No such file or directory"},
+      {"input data file is a directory", true, "datadir", "run.out", true, kStatusOpenFailed,
+       "datadir: cannot open the input data file: a directory, not a readable file"},
   };
   for (const FatalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,6 +220,7 @@ TEST_F(EntryTest, FatalInputOutputErrors) {
     if (c.write_names)
       write_file(dir_ / "Names.dat", names_dat("", "", c.input_in_names, c.output_in_names));
     if (c.write_input) write_file(dir_ / "pile.dat", minimal_input("T"));
+    if (c.write_input) fs::create_directories(dir_ / "datadir");
     EXPECT_EQ(run(), c.status);
     // Names.dat is named with the working directory it was looked for in.
     const std::string where = c.write_names ? "" : dir_.path().string();
@@ -207,21 +243,106 @@ TEST_F(EntryTest, BadInputEndsTheRunWithReportsIntactAndClosed) {
   EXPECT_NE(read_file(dir_ / "run.out").find("Time and Date of Analysis"), std::string::npos);
 }
 
+// The line of Table B that shows LENGTH,YY.
+std::string cap_length_line(const std::string& report) {
+  const std::size_t at = report.find("LENGTH,YY");
+  if (at == std::string::npos) return "no LENGTH,YY line";
+  const std::size_t start = report.rfind('\n', at) + 1;
+  return report.substr(start, report.find('\n', at) - start);
+}
+
+// The second input leaves the cap length unread (an empty value of a list-directed record
+// keeps the field as it was): a model that kept the first run's data would show 4.5 there.
 TEST_F(EntryTest, ASecondRunStartsFromAFreshModel) {
   std::string with_case = minimal_input("FIRST");
   with_case.replace(with_case.find("LOAD CASES\n0 0 0 0\n"), 19,
                     "LOAD CASES\n1 0 0 0\n0 0 0 1 0 100 100\n0.001 0.0001 1 0.1\nFIRST CASE\n"
                     "0 0 0 0 0 0 0\n0 1 1.0 0\n1\n100 0 0 0 0 0 0 0 0\n0\n0\n");
+  with_case.replace(with_case.find("PILE CAP\n0 0 0\n"), 15, "PILE CAP\n4.5 3.25 1.2\n");
   write_file(dir_ / "pile.dat", with_case);
   write_file(dir_ / "Names.dat", names_dat("", "", "pile.dat"));
   ASSERT_EQ(run(), 0);
-  ASSERT_NE(read_file(dir_ / "run.out").find("FIRST CASE"), std::string::npos);
+  const std::string first = read_file(dir_ / "run.out");
+  ASSERT_NE(first.find("FIRST CASE"), std::string::npos);
+  ASSERT_EQ(cap_length_line(first), "     LENGTH,YY    (  IN ) =   4.5000E+00");
 
-  write_file(dir_ / "pile.dat", minimal_input("SECOND"));
+  std::string second_input = minimal_input("SECOND");
+  second_input.replace(second_input.find("PILE CAP\n0 0 0\n"), 15, "PILE CAP\n, , 2.0\n");
+  write_file(dir_ / "pile.dat", second_input);
   ASSERT_EQ(run(), 0);
   const std::string second = read_file(dir_ / "run.out");
+  EXPECT_EQ(cap_length_line(second), "     LENGTH,YY    (  IN ) =   0.0000E+00")
+      << "the length was not read: it is the zero of a fresh model";
   EXPECT_EQ(second.find("FIRST CASE"), std::string::npos) << "no data of the first run";
   EXPECT_EQ(second.find("LOAD CASE    :"), std::string::npos);
+}
+
+// Every reference is checked before anything is prepared or printed from the input.
+TEST_F(EntryTest, ABadReferenceEndsTheRunBeforeTheEcho) {
+  std::string input = minimal_input("BAD REFERENCE");
+  input.replace(input.find("PILE GROUPS\n0\n"), 14,
+                "PILE GROUPS\n1\n2 2 4 -1 0 0\n0 0 1 1 1 1 1\n0 0 0 0 90 0\n");
+  write_file(dir_ / "pile.dat", input);
+  write_file(dir_ / "Names.dat", names_dat("", "", "pile.dat"));
+  EXPECT_EQ(run(), kStatusInputReference);
+  const std::string message =
+      " *** ERROR: pile.dat, section pile groups, group 1: PILE PROP 4 refers to a pile "
+      "property that does not exist (none is given)\n";
+  EXPECT_EQ(console_text(), banner() + "\n\n" + message);
+  const std::string runtime = read_file(dir_ / "run.run");
+  EXPECT_NE(runtime.find(message), std::string::npos) << runtime;
+  EXPECT_EQ(runtime.find("ANALYSIS COMPLETED"), std::string::npos);
+  EXPECT_EQ(read_file(dir_ / "run.out").find("INPUT INFORMATION"), std::string::npos);
+}
+
+// A full disk: the run ends with the file named and a status of its own, and does not declare
+// the analysis complete. A failed runtime file leaves the message on the console alone.
+TEST_F(EntryTest, AReportFileThatCannotBeWrittenEndsTheRun) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  write_file(dir_ / "pile.dat", minimal_input("FULL DISK"));
+  write_file(dir_ / "Names.dat", names_dat("", "", "pile.dat", "/dev/full"));
+  EXPECT_EQ(run(), kStatusWriteFailed);
+  const std::string message =
+      " *** ERROR: /dev/full: cannot write the output file: No space left on device\n";
+  const std::string console = console_text();
+  EXPECT_EQ(console.substr(console.size() - std::min(console.size(), message.size())), message);
+  const std::string runtime = read_file(dir_ / "run.run");
+  EXPECT_NE(runtime.find(message), std::string::npos) << runtime;
+  EXPECT_EQ(runtime.find("ANALYSIS COMPLETED"), std::string::npos) << runtime;
+
+  std::string names = names_dat("", "", "pile.dat");
+  names.replace(names.find("run.run"), 7, "/dev/full");
+  write_file(dir_ / "Names.dat", names);
+  std::fclose(console_);
+  console_ = std::tmpfile();
+  EXPECT_EQ(run(), kStatusWriteFailed);
+  EXPECT_EQ(console_text(),
+            banner() +
+                "\n\n *** ERROR: /dev/full: cannot write the runtime file: No space left "
+                "on device\n");
+}
+
+// Out of memory is a fault the run survives: status 45 with its message, and no exception
+// leaves the entry, whether the model, the channels or every allocation fails.
+TEST_F(EntryTest, OutOfMemoryEndsTheRunWithStatus45) {
+  write_file(dir_ / "pile.dat", minimal_input("NO MEMORY"));
+  write_file(dir_ / "Names.dat", names_dat("", "", "pile.dat"));
+  const std::string working_dir = dir_.path().string();
+  for (const std::size_t fail_from : {sizeof(AnalysisModel), std::size_t{1}}) {
+    SCOPED_TRACE(fail_from);
+    std::fclose(console_);
+    console_ = std::tmpfile();
+    int status = -1;
+    g_fail_from = fail_from;
+    try {
+      status = run_analysis(working_dir, RunOptions{console_, kWhen});
+    } catch (...) {
+      status = -2;  // an exception crossed the entry
+    }
+    g_fail_from = 0;
+    EXPECT_EQ(status, kStatusInternalError);
+    EXPECT_EQ(console_text(), " *** ERROR: internal error: std::bad_alloc\n");
+  }
 }
 
 }  // namespace
