@@ -1,6 +1,6 @@
-// libFuzzer target: the input data file reader, and the input echo and preparation of what
-// it accepts, on arbitrary bytes end cleanly or with a FatalRunError, never with a crash, an
-// overrun or undefined behaviour.
+// libFuzzer target: the input data file reader, the reference check, and the preparation and
+// echo of what they accept, on arbitrary bytes end cleanly or with a FatalRunError of an input
+// status, never with a crash, an overrun or undefined behaviour.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,11 +8,15 @@
 #include <new>
 #include <string_view>
 
-#include "model/analysis_model.h"
 #include "echo/echo_and_prepare.h"
+#include "group/prepare_piles.h"
+#include "model/analysis_model.h"
 #include "model/input_reader.h"
+#include "model/reference_check.h"
+#include "pile/prepare_properties.h"
 #include "platform/fatal_error.h"
 #include "report/report_channels.h"
+#include "soil/prepare_soil.h"
 
 namespace {
 
@@ -33,16 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tovek8::ReportChannels reports(console);  // no unit open: report writes are dropped
   const std::string_view contents(reinterpret_cast<const char*>(data), size);
   try {
-    tovek8::read_input_file(*model, reports, "fuzz.dat", contents);
-    // An input the reader accepts must also be printed and prepared without a fault.
+    // The order of the run: the shared constants, the input, the references between its tables.
     tovek8::set_shared_constants(*model);
+    tovek8::read_input_file(*model, reports, "fuzz.dat", contents);
+    tovek8::check_references(model->input, "fuzz.dat");
+    // An input the check accepts is prepared on its own, then prepared again and printed.
+    tovek8::prepare_cap_dimensions(*model);
+    tovek8::prepare_load_levels(*model);
+    tovek8::prepare_pile_table(*model);
+    tovek8::prepare_property_tables(*model);
+    tovek8::prepare_soil_profile(*model);
+    tovek8::prepare_input_py_curves(*model);
     int status = 0;
     tovek8::echo_and_prepare(*model, reports, status);
   } catch (const tovek8::FatalRunError& error) {
     const int status = error.status();
     if (status != tovek8::kStatusInputMalformed && status != tovek8::kStatusInputEnded &&
-        status != tovek8::kStatusInputCapacity)
-      __builtin_trap();  // the reader ends a run only with the input statuses
+        status != tovek8::kStatusInputCapacity && status != tovek8::kStatusInputReference)
+      __builtin_trap();  // the reader and the check end a run only with the input statuses
   }
   return 0;
 }

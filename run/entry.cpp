@@ -2,16 +2,18 @@
 #include "run/entry.h"
 
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
 #include "echo/echo_and_prepare.h"
 #include "loadcases/run_load_cases.h"
 #include "model/input_reader.h"
+#include "model/reference_check.h"
 #include "platform/fatal_error.h"
 #include "platform/path_parts.h"
+#include "platform/whole_file.h"
 #include "run/names_file.h"
 
 namespace tovek8 {
@@ -29,22 +31,6 @@ std::string resolve(const std::string& working_dir, const std::string& path) {
 
 std::string errno_text(int error) {
   return std::generic_category().message(error);
-}
-
-// Reads a whole file; a failure is fatal with `status`, naming the file and the reason.
-std::string read_whole_file(const std::string& path, const std::string& shown_name,
-                            const char* role, int status) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw FatalRunError(status,
-                        shown_name + ": cannot open the " + role + ": " + errno_text(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad())
-    throw FatalRunError(status,
-                        shown_name + ": cannot read the " + role + ": " + errno_text(errno));
-  return std::move(text).str();
 }
 
 RunFiles read_run_files(const std::string& working_dir) {
@@ -125,18 +111,43 @@ void write_identification_and_files(ReportChannels& reports, const RunFiles& fil
   reports.write(kOutputUnit, kRuntimeLine, file_name(files.runtime));
 }
 
-// Fatal errors: one line on the console and, when it is open, in the runtime file.
-void report_fatal_error(ReportChannels& reports, const FatalRunError& error) {
-  static const Layout kMessage{R"((1X,"*** ERROR: ",A))"};
-  reports.write(kConsole, kMessage, error.what());
-  if (reports.is_open(kRuntimeUnit)) reports.write(kRuntimeUnit, kMessage, error.what());
+// The line a run ends with when the report channels themselves cannot be made (out of
+// memory): written straight to the console, allocating nothing.
+void report_without_channels(std::FILE* console) noexcept {
+  if (console == nullptr) return;
+  std::fputs(" *** ERROR: internal error: std::bad_alloc\n", console);
+  std::fflush(console);
 }
 
-void close_units(ReportChannels& reports) {
+// Fatal errors: one line on the console and, when it is open, in the runtime file. Nothing
+// escapes: a failure while reporting (a full disk, no memory) leaves the line unwritten.
+void report_fatal_error(ReportChannels& reports, const char* message) noexcept {
+  static const Layout kMessage{R"((1X,"*** ERROR: ",A))"};
+  for (int unit : {kConsole, kRuntimeUnit}) {
+    try {
+      if (reports.is_open(unit)) reports.write(unit, kMessage, message);
+    } catch (...) {
+      // The unit cannot take the line; the status still tells the host.
+    }
+  }
+}
+
+// Closes the units in order. A report file that cannot be written or closed ends the run
+// with status 47 and its message (before the runtime file closes, while it can take it),
+// unless an error has ended the run already.
+int close_units(ReportChannels& reports, int status) noexcept {
   for (int unit : {kInputUnit, kOutputUnit, kSummaryUnit, kPlotUnit, kRuntimeUnit, kStatusUnit,
-                   kResultsTableUnit, kScratchUnit11, kAxialCurvesUnit})
-    reports.close(unit);
+                   kResultsTableUnit, kScratchUnit11, kAxialCurvesUnit}) {
+    if (reports.close(unit) || status != 0) continue;
+    status = kStatusWriteFailed;
+    try {
+      report_fatal_error(reports, reports.write_error(unit).c_str());
+    } catch (...) {
+      // No memory for the message: the status tells the host.
+    }
+  }
   reports.close_all();
+  return status;
 }
 
 }  // namespace
@@ -180,10 +191,12 @@ std::string open_run(AnalysisModel& model, ReportChannels& reports, const std::s
   return input_text;
 }
 
-// Phase 2: the shared constants, then the whole input data file into the model.
+// Phase 2: the shared constants, then the whole input data file into the model, and the
+// references between its tables, checked once before anything is prepared from them.
 void read_input(AnalysisModel& model, ReportChannels& reports, const std::string& input_text) {
   set_shared_constants(model);
   read_input_file(model, reports, model.files.input, input_text);
+  check_references(model.input, model.files.input);
 }
 
 // Phase 4: every load case and combination. KPYOP is held at 0 ("P-Y NO") for the p-y
@@ -194,6 +207,8 @@ void run_cases(AnalysisModel& model, ReportChannels& reports, int& status) {
   model.current.kpyop = 0;
   auto run = std::make_unique<AnalysisRun>();  // the analyses' state, for this run only
   status = run_load_cases(model, *run, reports);
+  // Every report must be on disk before the run says it is complete (a full disk ends it).
+  reports.check_written();
   // The closing line is written whatever status the driver returns.
   reports.write(kRuntimeUnit, kAnalysisCompleted);
   reports.flush_unit(kRuntimeUnit);
@@ -201,26 +216,38 @@ void run_cases(AnalysisModel& model, ReportChannels& reports, int& status) {
 
 }  // namespace
 
-int run_analysis(const std::string& working_dir, const RunOptions& options) {
-  auto model = std::make_unique<AnalysisModel>();  // a fresh model for every run
-  ReportChannels reports(options.console);
-  int status = 0;
+int run_analysis(const std::string& working_dir, const RunOptions& options) noexcept {
+  std::optional<ReportChannels> reports;
   try {
-    const std::string input_text = open_run(*model, reports, working_dir, options);
-    read_input(*model, reports, input_text);
-    echo_and_prepare(*model, reports, status);  // phase 3: prepare and echo
-    if (status == 0) run_cases(*model, reports, status);
-  } catch (const FatalRunError& error) {
-    report_fatal_error(reports, error);
-    status = error.status();
-  } catch (const std::exception& error) {
-    // No exception may cross the C entry; anything else is a fault of the engine itself.
-    report_fatal_error(reports, FatalRunError(kStatusInternalError,
-                                              std::string("internal error: ") + error.what()));
-    status = kStatusInternalError;
+    reports.emplace(options.console);
+  } catch (...) {
+    report_without_channels(options.console);
+    return kStatusInternalError;
   }
-  close_units(reports);
-  return status;
+  int status = 0;
+  // No exception may cross the C entry: a fatal error of the run ends it with its own
+  // status, anything else (out of memory included) is a fault of the engine, status 45.
+  try {
+    auto model = std::make_unique<AnalysisModel>();  // a fresh model for every run
+    const std::string input_text = open_run(*model, *reports, working_dir, options);
+    read_input(*model, *reports, input_text);
+    echo_and_prepare(*model, *reports, status);  // phase 3: prepare and echo
+    if (status == 0) run_cases(*model, *reports, status);
+  } catch (const FatalRunError& error) {
+    status = error.status();
+    report_fatal_error(*reports, error.what());
+  } catch (const std::exception& error) {
+    status = kStatusInternalError;
+    try {
+      report_fatal_error(*reports, (std::string("internal error: ") + error.what()).c_str());
+    } catch (...) {
+      report_fatal_error(*reports, "internal error: std::bad_alloc");
+    }
+  } catch (...) {
+    status = kStatusInternalError;
+    report_fatal_error(*reports, "internal error: an exception of unknown type");
+  }
+  return close_units(*reports, status);
 }
 
 }  // namespace tovek8

@@ -18,8 +18,8 @@ struct RunOptions {
 
 // Runs the analysis that `working_dir`/Names.dat describes; relative paths in Names.dat are
 // taken from `working_dir`. Returns the status of the run (0, an analysis code, or a fatal
-// error code of platform/fatal_error.h).
-int run_analysis(const std::string& working_dir, const RunOptions& options);
+// error code of platform/fatal_error.h). Never throws.
+int run_analysis(const std::string& working_dir, const RunOptions& options) noexcept;
 
 // Writes the "Time and Date of Analysis" block to the output and summary files.
 void write_analysis_date(ReportChannels& reports, const LocalDateTime& when);

@@ -264,14 +264,14 @@ TEST_F(EntryTest, ASecondRunStartsFromAFreshModel) {
   ASSERT_EQ(run(), 0);
   const std::string first = read_file(dir_ / "run.out");
   ASSERT_NE(first.find("FIRST CASE"), std::string::npos);
-  ASSERT_EQ(cap_length_line(first), "     LENGTH,YY    (  IN ) =   4.5000E+00");
+  ASSERT_EQ(cap_length_line(first), "     LENGTH,YY    ( IN ) =   4.5000E+00");
 
   std::string second_input = minimal_input("SECOND");
   second_input.replace(second_input.find("PILE CAP\n0 0 0\n"), 15, "PILE CAP\n, , 2.0\n");
   write_file(dir_ / "pile.dat", second_input);
   ASSERT_EQ(run(), 0);
   const std::string second = read_file(dir_ / "run.out");
-  EXPECT_EQ(cap_length_line(second), "     LENGTH,YY    (  IN ) =   0.0000E+00")
+  EXPECT_EQ(cap_length_line(second), "     LENGTH,YY    ( IN ) =   0.0000E+00")
       << "the length was not read: it is the zero of a fresh model";
   EXPECT_EQ(second.find("FIRST CASE"), std::string::npos) << "no data of the first run";
   EXPECT_EQ(second.find("LOAD CASE    :"), std::string::npos);
