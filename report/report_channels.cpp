@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/fatal_error.h"
+#include "platform/message_text.h"
 
 namespace tovek8 {
 
@@ -59,7 +60,8 @@ bool ReportChannels::Channel::emit_line() {
 
 void ReportChannels::Channel::finish_line() {
   if (emit_line() || !required) return;
-  throw FatalRunError(kStatusWriteFailed, path + ": cannot write the " + unit_role(unit) + ": " +
+  throw FatalRunError(kStatusWriteFailed, printable_text(path) + ": cannot write the " +
+                                              unit_role(unit) + ": " +
                                               std::generic_category().message(error));
 }
 
@@ -147,7 +149,7 @@ void ReportChannels::check_written() {
 std::string ReportChannels::write_error(int unit) const {
   assert(unit >= 0 && unit <= kMaxUnit && "unit number out of range");
   const Channel& c = channels_[unit];
-  return c.path + ": cannot write the " + unit_role(unit) + ": " +
+  return printable_text(c.path) + ": cannot write the " + unit_role(unit) + ": " +
          std::generic_category().message(c.error);
 }
 

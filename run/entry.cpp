@@ -12,6 +12,7 @@
 #include "model/input_reader.h"
 #include "model/reference_check.h"
 #include "platform/fatal_error.h"
+#include "platform/message_text.h"
 #include "platform/path_parts.h"
 #include "platform/whole_file.h"
 #include "run/names_file.h"
@@ -60,8 +61,8 @@ void open_report_units(ReportChannels& reports, const RunFiles& files,
   for (const UnitFile& u : units) {
     errno = 0;
     if (!reports.open(u.unit, resolve(working_dir, *u.path)))
-      throw FatalRunError(kStatusOpenFailed, *u.path + ": cannot open the " + u.role +
-                                                 " for writing: " + errno_text(errno));
+      throw FatalRunError(kStatusOpenFailed, printable_text(*u.path) + ": cannot open the " +
+                                                 u.role + " for writing: " + errno_text(errno));
   }
 }
 
@@ -178,8 +179,9 @@ std::string open_run(AnalysisModel& model, ReportChannels& reports, const std::s
   model.switches.pile_head_transform = 1;
   model.files = read_run_files(working_dir);
   const RunFiles& files = model.files;
-  std::string input_text = read_whole_file(resolve(working_dir, files.input), files.input,
-                                           "input data file", kStatusOpenFailed);
+  std::string input_text =
+      read_whole_file(resolve(working_dir, files.input), printable_text(files.input),
+                      "input data file", kStatusOpenFailed);
   open_report_units(reports, files, working_dir);
   announce_analysis_started(reports, resolve(working_dir, files.progress));
 
@@ -195,8 +197,10 @@ std::string open_run(AnalysisModel& model, ReportChannels& reports, const std::s
 // references between its tables, checked once before anything is prepared from them.
 void read_input(AnalysisModel& model, ReportChannels& reports, const std::string& input_text) {
   set_shared_constants(model);
-  read_input_file(model, reports, model.files.input, input_text);
-  check_references(model.input, model.files.input);
+  // Messages name the file as Names.dat gives it, with bytes that are not text escaped.
+  const std::string shown_name = printable_text(model.files.input);
+  read_input_file(model, reports, shown_name, input_text);
+  check_references(model.input, shown_name);
 }
 
 // Phase 4: every load case and combination. KPYOP is held at 0 ("P-Y NO") for the p-y

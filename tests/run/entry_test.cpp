@@ -211,6 +211,13 @@ TEST_F(EntryTest, FatalInputOutputErrors) {
        "nodir/run.out: cannot open the output file for writing: No such file or directory"},
       {"input data file is a directory", true, "datadir", "run.out", true, kStatusOpenFailed,
        "datadir: cannot open the input data file: a directory, not a readable file"},
+      // A path is named with its bytes that are not text escaped.
+      {"input path with a control byte", true, "in\x1b[2Jput.dat", "run.out", false,
+       kStatusOpenFailed,
+       "in\\x1B[2Jput.dat: cannot open the input data file: No such file or directory"},
+      {"output path with broken UTF-8", true, "pile.dat", "nodir/r\xFFn.out", true,
+       kStatusOpenFailed,
+       "nodir/r\\xFFn.out: cannot open the output file for writing: No such file or directory"},
   };
   for (const FatalCase& c : cases) {
     SCOPED_TRACE(c.name);
