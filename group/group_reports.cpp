@@ -428,6 +428,15 @@ void report_pile_printing_pass(ReportTarget& reports, GroupReportState& state,
   track_profile_extremes(state, analysed_cases, pile, profile);
 }
 
+void report_solved_pile(ReportTarget& reports, GroupReportState& state, const AnalysisModel& model,
+                        int analysed_cases, int pile, PileHeadResult& head,
+                        const PileProfile& solved) {
+  PileProfileTable& table = state.profile_workspace;
+  fill_profile_table(solved, table);
+  head.head_stress = table.n_nodes > 0 ? table.value[kTotalStress][0] : 0.0;
+  report_pile_printing_pass(reports, state, model, analysed_cases, pile, head, table);
+}
+
 void write_case_envelopes(ReportTarget& reports, GroupReportState& state,
                           const AnalysisModel& model, int series, int kind) {
   assert((series == 1 || series == 2) && (kind == 1 || kind == 2) &&
@@ -474,7 +483,7 @@ void write_case_envelopes(ReportTarget& reports, GroupReportState& state,
     head.head_stress = v[18];
     write_pile_head_block(reports, state, model, pile, head, print_option);
 
-    PileProfileTable& profile = state.envelope_profile;
+    PileProfileTable& profile = state.profile_workspace;
     pile_nodes(model, pile, profile.n_nodes, profile.h);
     profile.iterations = 0;
     for (int k = 0; k < profile.n_nodes; ++k) {

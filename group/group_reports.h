@@ -72,7 +72,7 @@ struct GroupReportState {
   // Per pile and node (kMaxNodes per pile), kTrackedProfileValues each.
   std::vector<std::array<Extremes, kTrackedProfileValues>> profile;
   ScratchFile pile_results;  // pile results scratch file: rewritten per case, read by the summary
-  PileProfileTable envelope_profile;  // workspace of the envelope reports
+  PileProfileTable profile_workspace;  // the profile being reported (printing pass, envelopes)
 };
 
 // Sets every tracker to 0.0 (sized for the model's piles).
@@ -123,6 +123,12 @@ void track_profile_extremes(GroupReportState& state, int analysed_cases, int pil
 void report_pile_printing_pass(ReportTarget& reports, GroupReportState& state,
                                const AnalysisModel& model, int analysed_cases, int pile,
                                const PileHeadResult& head, PileProfileTable& profile);
+
+// The printing-pass report of a solved pile: its profile taken into the state's workspace,
+// the head stress set to the stress of the head node, then report_pile_printing_pass.
+void report_solved_pile(ReportTarget& reports, GroupReportState& state, const AnalysisModel& model,
+                        int analysed_cases, int pile, PileHeadResult& head,
+                        const PileProfile& solved);
 
 // Summary over piles to the summary file, from the pile results scratch file: six tables
 // (global and local head displacements and reactions, profile minima and maxima), each with

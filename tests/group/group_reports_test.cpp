@@ -397,6 +397,35 @@ TEST_F(GroupReportsTest, PrintOptionZeroLeavesTheOutputFileWithTableLOnly) {
   EXPECT_EQ(summary_rows, 4);  // two piles in the minima and in the maxima
 }
 
+TEST_F(GroupReportsTest, SolvedPileIsReportedColumnByColumn) {
+  model_->current.demand_capacity_switch = 1;
+  model_->current.print_option = 0;
+  auto solved = std::make_unique<PileProfile>();
+  solved->n_nodes = 2;
+  solved->h = 5.0;
+  solved->iterations = 4;
+  const std::array<std::array<double, kMaxNodes>*, kProfileColumns> columns{
+      &solved->y,   &solved->z,          &solved->mz,      &solved->my,     &solved->vy,
+      &solved->vz,  &solved->py,         &solved->pz,      &solved->stress, &solved->eiz,
+      &solved->eiy, &solved->bending_dc, &solved->shear_dc};
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    for (std::size_t k = 0; k < 2; ++k)
+      (*columns[c])[k] = 10.0 * static_cast<double>(c + 1) + static_cast<double>(k);
+  ASSERT_TRUE(open_pile_results(state_, *model_));
+  PileHeadResult head = head_of(1.0);
+  report_solved_pile(out_, state_, *model_, 1, 1, head, *solved);
+  EXPECT_EQ(head.head_stress, 90.0);
+  const std::vector<std::string> results = lines(kResultsTableUnit);
+  ASSERT_FALSE(results.empty());
+  std::istringstream row(results.back());
+  std::vector<double> values;
+  for (double v = 0.0; row >> v;) values.push_back(v);
+  const std::vector<double> expected{5.0,  11.0, 21.0, -31.0, -41.0, 51.0,  61.0,
+                                     71.0, 81.0, 91.0, 101.0, 111.0, 121.0, 131.0};
+  EXPECT_EQ(values, expected);
+  EXPECT_EQ(state_.profile[1][kMomentY].max, -41.0);  // tracked after the negation
+}
+
 TEST_F(GroupReportsTest, FlexibleCapHeading) {
   model_->current.stiffness_switch = 1;
   model_->input.control.units_system = 2;
