@@ -36,6 +36,9 @@ void prepare_property_tables(AnalysisModel& model) {
     for (int is = 0; is < prop.n_sections; ++is) {
       SectionProperties& sp = data.sections[is];
       sp = SectionProperties{};
+      sp.from = prop.sections[is].from;
+      sp.set_nlei_y = prop.sections[is].set_nlei_y;
+      sp.set_nlei_z = prop.sections[is].set_nlei_z;
       const int ic = prop.sections[is].cross_section;
       // A section naming no stored cross section keeps zero properties.
       if (ic >= 1 && ic <= kMaxCrossSections) {

@@ -50,9 +50,9 @@ TEST(PileSetUp, NodesRigiditiesAndLoadsOfThePile) {
   ASSERT_TRUE(set_up_pile(prop, -7.0, loads, *ws));
   EXPECT_EQ(ws->n, 10);
   EXPECT_EQ(ws->h, 2.0);
-  EXPECT_EQ(ws->x[node_slot(1)], -7.0);
-  EXPECT_EQ(ws->x[node_slot(11)], 13.0);
-  EXPECT_EQ(ws->x[node_slot(-1)], -11.0);
+  EXPECT_EQ(ws->nodes.x[node_slot(1)], -7.0);
+  EXPECT_EQ(ws->nodes.x[node_slot(11)], 13.0);
+  EXPECT_EQ(ws->nodes.x[node_slot(-1)], -11.0);
   EXPECT_EQ(ws->y[node_slot(4)], 0.0) << "cleared";
   // Nodes 1..6 (0..10 along the pile) in section 1, 7..11 (12..20) in section 2.
   for (int k = -1; k <= 13; ++k) {
@@ -71,7 +71,7 @@ TEST(PileSetUp, NodesRigiditiesAndLoadsOfThePile) {
   }
   bad.inc = kMaxIncrements;
   EXPECT_TRUE(set_up_pile(bad, 0.0, loads, *ws));
-  EXPECT_EQ(ws->x[node_slot(kMaxIncrements + 3)], (kMaxIncrements + 2) * 0.2);
+  EXPECT_EQ(ws->nodes.x[node_slot(kMaxIncrements + 3)], (kMaxIncrements + 2) * 0.2);
 }
 
 // A cubic deflection y = c s^3, z = -2 c s^3 (s = distance from the head): central differences
@@ -86,7 +86,7 @@ TEST(PileResults, CubicDeflectionGivesExactMomentsShearsAndReactions) {
     const double s = (k - 1) * h;
     ws->y[node_slot(k)] = c * s * s * s;
     ws->z[node_slot(k)] = -2.0 * c * s * s * s;
-    ws->es[node_slot(k)] = 3.0;
+    ws->nodes.es[node_slot(k)] = 3.0;
     ws->wy[node_slot(k)] = k >= 1 && k <= 11 ? 0.5 : 0.0;
   }
   // Uniform EI so the moment is linear everywhere.
@@ -111,13 +111,13 @@ TEST(PileResults, CubicDeflectionGivesExactMomentsShearsAndReactions) {
     EXPECT_DOUBLE_EQ(profile->pz[i], -6.0 * c * s * s * s);
     EXPECT_EQ(profile->eiz[i], 4000.0);
   }
-  // Head forces: trapezoid of p minus the full-weight sum of W h; moments at the head.
+  // Head forces: trapezoid of p minus that of W (0.5 over 20: 10); moments at the head.
   double trapezoid_y = 0.0;
   for (int k = 1; k <= 11; ++k) {
     const double s = (k - 1) * h;
     trapezoid_y += (k == 1 || k == 11 ? 0.5 : 1.0) * h * 3.0 * c * s * s * s;
   }
-  EXPECT_NEAR(profile->forces.vy, trapezoid_y - 11 * h * 0.5, 1e-12);
+  EXPECT_NEAR(profile->forces.vy, trapezoid_y - 10.0, 1e-12);
   EXPECT_NEAR(profile->forces.vz, -2.0 * trapezoid_y, 1e-12);
   EXPECT_EQ(profile->forces.mz, profile->mz[0]);
   EXPECT_EQ(profile->forces.my, profile->my[0]);
