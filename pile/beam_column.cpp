@@ -56,7 +56,11 @@ void solve_beam_column(int n, double h, double axial, const PileNodeArray& ei,
   a[2] = b[2] = 0.0;
   c[2] = head.yt;
 
-  // Nodes 2..n+2 (slots 3..n+3); the last row is carried along but not used.
+  // Nodes 2..n+2 (slots 3..n+3); the last row is carried along but not used. The
+  // coefficients of the two nodes above are carried in locals, so the recursion's chain runs
+  // through registers rather than through stores and reloads.
+  double a2 = a[1], b2 = b[1], c2s = c[1];  // node k - 2
+  double a1 = a[2], b1 = b[2], c1s = c[2];  // node k - 1
   for (int s = 3; s <= n + 3; ++s) {
     const double rm = ei[s - 1];
     const double r = ei[s];
@@ -67,12 +71,21 @@ void solve_beam_column(int n, double h, double axial, const PileNodeArray& ei,
     const double c4 = -2.0 * r - 2.0 * rp + ph2;
     const double c5 = rp;
     const double f = h4 * w[s];
-    const double v = c2 + c1 * a[s - 2];
-    const double z = c3 + v * a[s - 1] + c1 * b[s - 2];
+    const double v = c2 + c1 * a2;
+    const double z = c3 + v * a1 + c1 * b2;
     const double wz = z == 0.0 ? 0.0 : -1.0 / z;
-    a[s] = wz * (c4 + v * b[s - 1]);
-    b[s] = wz * c5;
-    c[s] = wz * (v * c[s - 1] + c1 * c[s - 2] - f);
+    const double ak = wz * (c4 + v * b1);
+    const double bk = wz * c5;
+    const double ck = wz * (v * c1s + c1 * c2s - f);
+    a[s] = ak;
+    b[s] = bk;
+    c[s] = ck;
+    a2 = a1;
+    b2 = b1;
+    c2s = c1s;
+    a1 = ak;
+    b1 = bk;
+    c1s = ck;
   }
 
   // Tip t = n+1: y_{t-1} - 2 y_t + y_{t+1} = 0 and
@@ -109,7 +122,13 @@ void solve_beam_column(int n, double h, double axial, const PileNodeArray& ei,
   y[st + 3] = 0.0;
   y[st + 2] = y_t2;
   y[st + 1] = y_t1;
-  for (int s = st; s >= 0; --s) y[s] = a[s] * y[s + 1] + b[s] * y[s + 2] + c[s];
+  double y1 = y_t1, y2 = y_t2;  // y_{k+1}, y_{k+2}
+  for (int s = st; s >= 0; --s) {
+    const double yk = a[s] * y1 + b[s] * y2 + c[s];
+    y[s] = yk;
+    y2 = y1;
+    y1 = yk;
+  }
 }
 
 }  // namespace tovek8
