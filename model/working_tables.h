@@ -34,9 +34,6 @@ struct PileMultipliers {
 
 // Derived properties of one section of a pile property.
 struct SectionProperties {
-  double from = 0.0;    // FROM: distance from the pile head where the section starts
-  int set_nlei_y = 0;   // SET NLEIy: moment-curvature set for bending in y (0 none)
-  int set_nlei_z = 0;   // SET NLEIz: moment-curvature set for bending in z (0 none)
   double diameter = 0.0;
   double area = 0.0;
   double Iz = 0.0;
@@ -46,6 +43,9 @@ struct SectionProperties {
   double GJ = 0.0;
   double Mn = 0.0;
   double Vn = 0.0;
+  double from = 0.0;   // FROM: distance from the pile head where the section starts
+  int set_nlei_y = 0;  // SET NLEIy: moment-curvature set for bending in y (0 none)
+  int set_nlei_z = 0;  // SET NLEIz: moment-curvature set for bending in z (0 none)
 };
 
 // Per pile property working data.

@@ -317,5 +317,43 @@ TEST_F(SoftClayFixture, ConvergedModuliReproduceTheCurves) {
   }
 }
 
+// A pile analysis depends on nothing a previous call for any pile left in the workspace: a
+// workspace that solved another motion first gives the same bits as a fresh one.
+TEST_F(SoftClayFixture, EveryCallStartsFromScratch) {
+  const PileHeadMotion head{0.5, 0.0, -0.2, 1.0e-3, 2.0e4, 0.0};
+  PileHeadForces first, reused, fresh;
+  ASSERT_EQ(solve({1.5, 0.0, 0.7, 0.0, 0.0, 0.0}, first), 0);
+  ASSERT_EQ(solve(head, reused), 0);
+  const int iterations = profile->iterations;
+  const PileProfile reused_profile = *profile;
+
+  ws = std::make_unique<PileSolverWorkspace>();
+  ws->nodes.layer_first[0] = 1;
+  ws->nodes.layer_last[0] = 101;
+  profile = std::make_unique<PileProfile>();
+  ASSERT_EQ(solve(head, fresh), 0);
+  EXPECT_EQ(profile->iterations, iterations);
+  EXPECT_EQ(reused.vy, fresh.vy);
+  EXPECT_EQ(reused.vz, fresh.vz);
+  EXPECT_EQ(reused.mz, fresh.mz);
+  EXPECT_EQ(reused.my, fresh.my);
+  EXPECT_EQ(reused_profile.y, profile->y);
+  EXPECT_EQ(reused_profile.stress, profile->stress);
+}
+
+// A soil routine's error stops the analysis at once with its code: here the profile ends at
+// X = 600 while the layer's nodes run to the tip at 1200 (the node placement of the group
+// refuses such a pile; the solver must still pass the code on).
+TEST_F(SoftClayFixture, SoilErrorEndsTheAnalysisWithItsCode) {
+  model->work.soil.x[1] = 600.0;
+  model->input.layers[0].x_bottom = 600.0;
+  PileHeadForces forces{1.0, 2.0, 3.0, 4.0};
+  const int error = solve({0.5, 0.0, 0.0, 0.0, 0.0, 0.0}, forces);
+  EXPECT_NE(error, 0);
+  EXPECT_EQ(forces.vy, 1.0);
+  EXPECT_EQ(forces.my, 4.0);
+  EXPECT_EQ(profile->iterations, 2) << "the first modulus update failed";
+}
+
 }  // namespace
 }  // namespace tovek8
