@@ -3,9 +3,11 @@
 #include "group/cap_equilibrium.h"
 
 #include <cmath>
+#include <memory>
 
 #include "group/group_messages.h"
 #include "group/reduction_factors.h"
+#include "group/soil_pile_response.h"
 #include "group/transforms.h"
 #include "report/layout.h"
 
@@ -69,16 +71,14 @@ void write_progress(ReportChannels* channels, const CapAnalysisRequest& request,
       R"((,"- ANALYSIS FOR LOAD CASE ",I3,"/",I3,/," STEP:",I5," TCUR:",G10.4," ITERATION:",I5,/))"};
   static const Layout kProgressDof{
       R"((,"- ANALYSIS FOR LOAD CASE ",I3,"/",I3,/," DOF:",I3,"/",I3," STEP:",I5," TCUR:",G9.3," ITERATION:",I5,/))"};
-  if (channels == nullptr || request.progress_path.empty()) return;
-  if (!channels->open(kProgressUnit, std::string(request.progress_path))) return;
+  if (channels == nullptr) return;
   if (current.mode_word != 0) {
-    channels->write(kProgressUnit, kProgressDof, request.case_number, request.case_count,
-                    current.dof, current.level_number, step, tcur, iteration);
+    channels->write_progress(kProgressDof, request.case_number, request.case_count, current.dof,
+                             current.level_number, step, tcur, iteration);
   } else {
-    channels->write(kProgressUnit, kProgress, request.case_number, request.case_count, step, tcur,
-                    iteration);
+    channels->write_progress(kProgress, request.case_number, request.case_count, step, tcur,
+                             iteration);
   }
-  channels->close(kProgressUnit);
 }
 
 void write_curve_failure_status(ReportTarget& reports, const PileFailureFlags& flags) {
@@ -332,17 +332,30 @@ int solve_cap_equilibrium(AnalysisModel& model, const CapAnalysisRun& run, PileR
   return iteration.run();
 }
 
-// Not yet available: the response of the piles from their soil curves and the laterally loaded
-// pile solver is being connected; until then the case is reported as not analysed.
+// The flexible cap goes to the plate analysis; the rigid cap is iterated with the piles'
+// response from their soil curves and the laterally loaded pile solver.
 int solve_cap_equilibrium(AnalysisModel& model, const CapAnalysisRun& run, ReportChannels& reports,
-                          const CapAnalysisRequest& /*request*/, PlateAnalysisFn plate) {
-  static const Layout kNotYet{R"((5X,"THREE-DIMENSIONAL CAP ANALYSIS NOT YET AVAILABLE"))"};
-  (void)model;
-  (void)plate;
-  reports.write(kRuntimeUnit, kNotYet);
-  reports.write(kStatusUnit, kNotYet);
-  run.group.outcome = CapOutcome::none;
-  return 0;
+                          const CapAnalysisRequest& request, PlateAnalysisFn plate) {
+  static const Layout kNoPlate{
+      R"((/,/,5X,"** WARNING **  ","THE FLEXIBLE PILE CAP ANALYSIS IS NOT YET AVAILABLE",/,5X,"               THE LOAD CASE IS NOT ANALYSED"))"};
+  static const Layout kNoPlateStatus{R"(("    8 FLEXIBLE CAP ANALYSIS NOT AVAILABLE"))"};
+  if (model.input.control.flexible_cap_option > 0) {
+    if (plate != nullptr) return plate(model, run, reports, request);
+    for (const int unit : {kOutputUnit, kRuntimeUnit}) reports.write(unit, kNoPlate);
+    reports.write(kStatusUnit, kNoPlateStatus);
+    run.group.outcome = CapOutcome::plate_not_available;
+    return 0;
+  }
+  // The piles' workspace and last lateral forces, for this case (large: on the heap).
+  struct CaseWork {
+    PileAnalysisWorkspace workspace;
+    std::array<PileHeadForces, kMaxPileGroups> last_lateral{};
+  };
+  const auto work = std::make_unique<CaseWork>();
+  const SoilPileRun soil_run{run.soil, run.pile_loads, run.group_reports, run.group.analysed_cases,
+                             work->last_lateral};
+  SoilPileResponse piles(model, soil_run, work->workspace);
+  return solve_cap_equilibrium(model, run, piles, reports, &reports, request);
 }
 
 }  // namespace tovek8

@@ -2,13 +2,15 @@
 // on the six cap displacements at the origin.
 #pragma once
 
-#include <string_view>
+#include <array>
 
 #include "group/group_reports.h"
 #include "group/group_results.h"
 #include "group/pile_analysis.h"
 #include "model/analysis_model.h"
+#include "pile/pile_loads.h"
 #include "report/report_channels.h"
+#include "soil/py_generation.h"
 
 namespace tovek8 {
 
@@ -19,14 +21,14 @@ struct CapAnalysisRequest {
   int case_number = 0;    // running number of the case (or combination) in its loop
   int case_count = 0;     // number of cases (or combinations) of the loop
   int print_request = 0;  // the saved p-y print request (read only by the 2D analysis)
-  // Resolved path of the progress file, reopened at every global iteration. Empty: none.
-  std::string_view progress_path;
 };
 
 // The run state the cap analysis reads and writes besides the model, owned by the driver.
 struct CapAnalysisRun {
-  GroupRunState& group;             // the cap analysis' own state
-  GroupReportState& group_reports;  // trackers, count of analysed cases, pile results file
+  GroupRunState& group;             // the cap analysis' own state, count of analysed cases
+  GroupReportState& group_reports;  // trackers and the pile results file
+  SoilRunState& soil;               // the soil models' run state (XEQ rows)
+  const std::array<PileLoadTable, kMaxPileGroups>& pile_loads;  // distributed loads per pile
 };
 
 // The flexible-cap (plate) analysis, supplied by the layer that owns it; it takes over the
@@ -44,7 +46,8 @@ int solve_cap_equilibrium(AnalysisModel& model, const CapAnalysisRun& run, Repor
                           const CapAnalysisRequest& request, PlateAnalysisFn plate = nullptr);
 
 // The same with the response of the piles given: the iteration itself. `progress` (may be
-// null) receives the progress record; every other report goes to `reports`.
+// null) receives the progress record at every global iteration; every other report goes to
+// `reports`.
 int solve_cap_equilibrium(AnalysisModel& model, const CapAnalysisRun& run, PileResponse& piles,
                           ReportTarget& reports, ReportChannels* progress,
                           const CapAnalysisRequest& request);

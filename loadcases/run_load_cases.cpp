@@ -196,15 +196,9 @@ int engine_cap_analysis(AnalysisModel& model, AnalysisRun& run, ReportChannels& 
     // return solve_cap_equilibrium_2d(model, run..., reports, call...);
     return 0;
   }
-  CapAnalysisRequest request;
-  request.case_number = call.case_number;
-  request.case_count = call.case_count;
-  request.print_request = call.print_request;
-  request.progress_path = reports.progress_path();
-  // The pile distributed loads (run.pile_loads.piles) and the soil's run state (run.soil) join
-  // the cap analysis' run state when its pile response is connected.
-  return solve_cap_equilibrium(model, CapAnalysisRun{run.group, run.group_reports}, reports,
-                               request);
+  const CapAnalysisRun cap_run{run.group, run.group_reports, run.soil, run.pile_loads.piles};
+  return solve_cap_equilibrium(model, cap_run, reports,
+                               {call.case_number, call.case_count, call.print_request});
 }
 
 // One pass of the foundation-stiffness estimation; its degree-of-freedom analyses run the cap

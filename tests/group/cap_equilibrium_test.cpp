@@ -106,7 +106,7 @@ class CapFixture : public ::testing::Test {
   int solve() {
     reset_envelopes_3d(*report_state, *model);
     group->analysed_cases = 1;
-    const CapAnalysisRun run{*group, *report_state};
+    const CapAnalysisRun run{*group, *report_state, *soil, *loads};
     return solve_cap_equilibrium(*model, run, piles, out, nullptr, request);
   }
   // sum of T' R' K_local R T over the piles, the stiffness the piles oppose to the cap.
@@ -127,6 +127,9 @@ class CapFixture : public ::testing::Test {
   std::unique_ptr<AnalysisModel> model = std::make_unique<AnalysisModel>();
   std::unique_ptr<GroupRunState> group = std::make_unique<GroupRunState>();
   std::unique_ptr<GroupReportState> report_state = std::make_unique<GroupReportState>();
+  std::unique_ptr<SoilRunState> soil = std::make_unique<SoilRunState>();
+  std::unique_ptr<std::array<PileLoadTable, kMaxPileGroups>> loads =
+      std::make_unique<std::array<PileLoadTable, kMaxPileGroups>>();
   SpringPiles piles;
   ReportBuffer out;
   CapAnalysisRequest request;

@@ -84,8 +84,10 @@ TEST(StiffnessOfLinearGroup, EstimatedStiffnessEqualsTheGroupStiffnessAssembledD
   ASSERT_TRUE(reports.open(kResultsTableUnit, results_path));
   auto group = std::make_unique<GroupRunState>();
   GroupReportState report_state;
-  const CapAnalysisRun run{*group, report_state};
-  const CapAnalysisRequest request{1, 1, 0, {}};
+  auto soil = std::make_unique<SoilRunState>();
+  auto loads = std::make_unique<std::array<PileLoadTable, kMaxPileGroups>>();
+  const CapAnalysisRun run{*group, report_state, *soil, *loads};
+  const CapAnalysisRequest request{1, 1, 0};
   const std::array<double, 6> saved{2.0e5, 3.0e4, -2.0e4, 1.0e6, -4.0e6, 5.0e6};
   int analyses = 0;
   for (int pass = 1; pass <= 7; ++pass)
