@@ -239,6 +239,26 @@ TEST_F(SolverFixture, MomentCurvatureRigidityReplacesTheElasticOne) {
   EXPECT_DOUBLE_EQ(profile->eiz[50], 2.0 * kEI);
 }
 
+// Input curves are first read at zero deflection, whatever an earlier call left in the
+// workspace: softening curves p = k y up to y = 0.05, then a tenth of that slope.
+TEST_F(SolverFixture, InputCurvesStartFromZeroDeflectionInAReusedWorkspace) {
+  for (InputPyCurve& curve : model->work.py_curves[0].curves) {
+    curve.n_points = 3;
+    curve.y = {0.0, 0.05, 100.0};
+    curve.p = {0.0, kModulus * 0.05, kModulus * (0.05 + 0.1 * 99.95)};
+  }
+  const PileHeadMotion head{0.3, 0.0, 0.1, 0.0, 0.0, 0.0};
+  PileHeadForces reused, fresh;
+  ASSERT_EQ(solve({2.0, 0.0, 2.0, 0.0, 0.0, 0.0}, reused), 0);
+  ASSERT_EQ(solve(head, reused), 0);
+  const int iterations = profile->iterations;
+  ws = std::make_unique<PileSolverWorkspace>();
+  ASSERT_EQ(solve(head, fresh), 0);
+  EXPECT_EQ(profile->iterations, iterations);
+  EXPECT_EQ(reused.vy, fresh.vy);
+  EXPECT_EQ(reused.mz, fresh.mz);
+}
+
 // A 24-in steel pipe pile (EI = 7.39e10 lb-in2, 100 ft, 100 increments) in one layer of soft
 // clay (c = 7 psi, effective unit weight 0.0208 pci, e50 = 0.01), static loading: Matlock's
 // curves, generated per node.
