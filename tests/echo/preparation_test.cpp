@@ -77,7 +77,8 @@ TEST(Preparation, BuildsTheWorkingTablesOfTheExampleWithoutPrinting) {
 // The echo prepares exactly what the preparation alone does, and preparing twice changes
 // nothing: the preparation reads the input records and writes only the working tables.
 TEST(Preparation, EchoBuildsTheSameTablesAndPreparingTwiceChangesNothing) {
-  for (const char* name : {"group3x3/group3x3.dat", "group2d/group2d.dat"}) {
+  for (const char* name :
+       {"group3x3/group3x3.dat", "group2d/group2d.dat", "embedded_cap/embedded_cap.dat"}) {
     SCOPED_TRACE(name);
     auto alone = read_example(name);
     prepare_only(*alone);

@@ -67,6 +67,7 @@ TEST(ReferenceCheck, ExampleAndGoldenInputsPass) {
   for (const std::string& path :
        {std::string(TOVEK8_EXAMPLES_DIR) + "/group3x3/group3x3.dat",
         std::string(TOVEK8_EXAMPLES_DIR) + "/group2d/group2d.dat",
+        std::string(TOVEK8_EXAMPLES_DIR) + "/embedded_cap/embedded_cap.dat",
         std::string(TOVEK8_TEST_DATA_DIR) + "/echo/golden/echo_full_3d.dat",
         std::string(TOVEK8_TEST_DATA_DIR) + "/echo/golden/echo_2d.dat"}) {
     const std::string text = read_file(path);
