@@ -66,12 +66,12 @@ void open_report_units(ReportChannels& reports, const RunFiles& files,
   }
 }
 
-// The progress file holds only its latest message; a failure to write it is silent.
+// The progress file holds only its latest message; a failure to write it is silent. The path is
+// kept with the channels for the progress messages of the analyses.
 void announce_analysis_started(ReportChannels& reports, const std::string& progress_path) {
   static const Layout kStarted{R"((1X,"- ANALYSIS STARTED",/))"};
-  if (!reports.open(kProgressUnit, progress_path)) return;
-  reports.write(kProgressUnit, kStarted);
-  reports.close(kProgressUnit);
+  reports.set_progress_path(progress_path);
+  reports.write_progress(kStarted);
 }
 
 void write_banners(ReportChannels& reports, const std::string& version) {
@@ -178,6 +178,11 @@ std::string open_run(AnalysisModel& model, ReportChannels& reports, const std::s
                      const RunOptions& options) {
   model.switches.pile_head_transform = 1;
   model.files = read_run_files(working_dir);
+  // The scratch files are opened by the analyses, which know no working directory: keep them
+  // resolved like every other file of the run.
+  for (std::string* scratch : {&model.files.case_scratch, &model.files.combination_scratch,
+                               &model.files.pile_results_scratch})
+    *scratch = resolve(working_dir, *scratch);
   const RunFiles& files = model.files;
   std::string input_text =
       read_whole_file(resolve(working_dir, files.input), printable_text(files.input),

@@ -352,5 +352,20 @@ TEST_F(EntryTest, OutOfMemoryEndsTheRunWithStatus45) {
   }
 }
 
+// The load case driver of a run writes its progress messages to the progress file of Names.dat:
+// after the run it holds the last one, the end of the last combination of the example.
+TEST_F(EntryTest, ProgressFileHoldsTheLastMessageOfTheLoadCaseDriver) {
+  fs::copy_file(fs::path(TOVEK8_EXAMPLES_DIR) / "group3x3" / "group3x3.dat", dir_ / "pile.dat");
+  write_file(dir_ / "Names.dat", names_dat("", "", "pile.dat"));
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(read_file(dir_ / "run.prg"), "- ANALYSIS FOR LOAD COMB.   1/  1 FINISHED\n\n\n");
+  const std::string runtime = read_file(dir_ / "run.run");
+  EXPECT_NE(runtime.find("     ANALYSIS FOR LOAD CASE   2/  2 FINISHED\n"), std::string::npos);
+  EXPECT_EQ(read_file(dir_ / "run.sta").substr(0, 20), "COMPUTATION RESULTS\n");
+  // The scratch files of Names.dat are taken from the working directory, as the reports are.
+  EXPECT_TRUE(fs::exists(dir_ / "run.sc3"));
+  EXPECT_FALSE(fs::exists("run.sc3"));
+}
+
 }  // namespace
 }  // namespace tovek8
