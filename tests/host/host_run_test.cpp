@@ -90,7 +90,9 @@ TEST_F(HostRunTest, ShowsProgressWithARelativeOutputDirectory) {
                               (dir_ / "stdout").string();
   const std::string shown = terminal_error_output(command);
   EXPECT_TRUE(fs::exists(dir_ / "runs" / "rel" / "group3x3.out"));
-  EXPECT_NE(shown.find("- ANALYSIS STARTED"), std::string::npos) << shown;
+  // The progress file moves on from "- ANALYSIS STARTED" as the load cases run; any message
+  // shows the host found it.
+  EXPECT_NE(shown.find("- ANALYSIS "), std::string::npos) << shown;
   EXPECT_NE(read_file(dir_ / "stdout")
                 .find("  output file: " + (dir_ / "runs" / "rel" / "group3x3.out").string()),
             std::string::npos)
