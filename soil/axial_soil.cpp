@@ -294,4 +294,18 @@ void join_half_curves(const HalfCurve& pull_out, const HalfCurve& compression,
   movement[kHalfCurvePoints] = 0.0;
 }
 
+HalfCurve solve_half_curve(const PileColumn& pile,
+                           const std::array<double, kHalfCurvePoints>& tip_force,
+                           const std::array<double, kHalfCurvePoints>& tip_movement) {
+  HalfCurve half;
+  for (int k = 0; k < kHalfCurvePoints; ++k) {
+    const HeadPoint head = solve_from_tip(pile, tip_force[k], tip_movement[k]);
+    half.force[k] = head.force;
+    half.movement[k] = head.movement;
+    half.unconverged_segments += head.unconverged_segments;
+  }
+  half.count = kHalfCurvePoints;
+  return half;
+}
+
 }  // namespace tovek8

@@ -146,7 +146,14 @@ struct HalfCurve {
   int count = 0;
   std::array<double, kHalfCurvePoints> force{};
   std::array<double, kHalfCurvePoints> movement{};
+  int unconverged_segments = 0;  // summed over the points
 };
+
+// One pass: the head point of every assumed tip movement k from solve_from_tip(pile,
+// tip_force[k], tip_movement[k]).
+HalfCurve solve_half_curve(const PileColumn& pile,
+                           const std::array<double, kHalfCurvePoints>& tip_force,
+                           const std::array<double, kHalfCurvePoints>& tip_movement);
 
 // The 19-point curve from the two passes: pull-out reversed and negated, the origin, compression.
 void join_half_curves(const HalfCurve& pull_out, const HalfCurve& compression,

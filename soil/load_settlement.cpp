@@ -338,16 +338,12 @@ void generate_load_settlement_curve(const AnalysisModel& model, ReportTarget& re
   PileColumn column{&pts,     &rigidity, prop.length, std::max(model.work.properties[0].inc, 1),
                     diameter, 1.0};
   const auto movements = assumed_tip_movements(p.units, diameter);
-  int unconverged = 0;
-  for (int k = 0; k < kHalfCurvePoints; ++k) {
-    const HeadPoint head = solve_from_tip(column, read_qw_curve(qw, movements[k]), movements[k]);
-    result.force[k] = head.force;
-    result.movement[k] = head.movement;
-    unconverged += head.unconverged_segments;
-  }
-  result.count = kHalfCurvePoints;
-  if (unconverged > 0)
-    warn(reports, kSegmentsUnconverged, unconverged, kMaxSegmentIterations, property);
+  std::array<double, kHalfCurvePoints> tip_loads{};
+  for (int k = 0; k < kHalfCurvePoints; ++k) tip_loads[k] = read_qw_curve(qw, movements[k]);
+  result = solve_half_curve(column, tip_loads, movements);
+  if (result.unconverged_segments > 0)
+    warn(reports, kSegmentsUnconverged, result.unconverged_segments, kMaxSegmentIterations,
+         property);
 }
 
 int generate_load_settlement_curves(const AnalysisModel& model, ReportTarget& reports, int property,

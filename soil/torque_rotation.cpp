@@ -144,16 +144,10 @@ void generate_torque_rotation_curve(const AnalysisModel& model, ReportTarget& re
                           prop.length, std::max(model.work.properties[0].inc, 1),
                           diameter,    0.5 * diameter};
   const auto rotations = assumed_tip_rotations(model.input.control.units_system, diameter);
-  int unconverged = 0;
-  for (int k = 0; k < kHalfCurvePoints; ++k) {
-    const HeadPoint head = solve_from_tip(column, 0.0, rotations[k]);
-    result.force[k] = head.force;
-    result.movement[k] = head.movement;
-    unconverged += head.unconverged_segments;
-  }
-  result.count = kHalfCurvePoints;
-  if (unconverged > 0)
-    warn(reports, kSegmentsUnconverged, unconverged, kMaxSegmentIterations, property);
+  result = solve_half_curve(column, {}, rotations);  // no torque at the tip
+  if (result.unconverged_segments > 0)
+    warn(reports, kSegmentsUnconverged, result.unconverged_segments, kMaxSegmentIterations,
+         property);
 }
 
 int generate_torque_rotation_curves(const AnalysisModel& model, ReportTarget& reports, int property,
