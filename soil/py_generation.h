@@ -28,6 +28,7 @@ struct PileNodeArrays {
   std::array<double, kMaxPileNodeSlots> x{};           // node coordinate X
   std::array<double, kMaxPileNodeSlots> deflection{};  // deflection handed to the generator
   std::array<double, kMaxPileNodeSlots> es{};          // secant soil modulus p/y
+  std::array<SandParabolaCache, kMaxPileNodeSlots> sand_parabola{};  // sand and silt nodes
   // Per soil layer (index layer - 1): the first and the last real node in it, 0 when none.
   std::array<int, kMaxSoilLayers> layer_first{};
   std::array<int, kMaxSoilLayers> layer_last{};
@@ -39,6 +40,7 @@ struct PileNodeArrays {
   double deflection_at(int k) const { return deflection[slot(k)]; }
   double& es_at(int k) { return es[slot(k)]; }
   double es_at(int k) const { return es[slot(k)]; }
+  SandParabolaCache& sand_parabola_at(int k) { return sand_parabola[slot(k)]; }
 };
 
 // The equivalent depths XEQ of one pile, per soil layer (index layer - 1); 0 until computed.

@@ -91,6 +91,7 @@ SandResistance sand_resistance(const SandFactors& f, double gamma, double z, dou
 
 SandCurve::Parabola SandCurve::parabola() const {
   if (!has_parabola) return {0.0, knee_without_parabola};
+  if (parabola_known) return known_parabola;
   const double cbar = pm / std::pow(ym, 1 / n);
   return {cbar, std::pow(cbar / kz, n / (n - 1))};
 }

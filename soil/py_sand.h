@@ -90,8 +90,15 @@ struct SandCurve {
   struct Parabola {
     double cbar = 0.0, yk = 0.0;
   };
-  // C = pm / ym^(1/n), yk = (C/(k z))^(n/(n-1)); yk = 2b when there is no parabola.
+  // C = pm / ym^(1/n), yk = (C/(k z))^(n/(n-1)); yk = 2b when there is no parabola. The
+  // values a cache handed over (use_parabola) when there are some.
   Parabola parabola() const;
+  // True when p(y) reaches the parabola branch, which needs C and yk.
+  bool needs_parabola(double y) const {
+    return has_parabola && (silt_boundaries || !(y >= ym));
+  }
+  Parabola known_parabola;  // C and yk as the cache gave them
+  bool parabola_known = false;
 
   // Sand: y >= yu pu; ym <= y < yu pm + m (y - ym); yk < y < ym C y^(1/n); else k z y.
   // Silt: y <= yk k z y; yk < y <= ym C y^(1/n); ym < y <= yu pm + m (y - ym); else pu.
@@ -104,6 +111,32 @@ struct SandCurve {
 // itself is worked out only for deflections that reach it); at the ground line (and wherever
 // the parabola is undefined) yk = 2b, past the end of the parabola.
 SandCurve sand_curve(double pu, double pm, double b, double k, double z, bool silt_boundaries);
+
+// C and yk of the last sand or silt parabola seen at one pile node: the curve of a node is
+// the same from one iteration of the pile to the next, so its two powers are worked out once.
+// Keyed on every value they depend on, so a reused cache never hands back another node's.
+class SandParabolaCache {
+ public:
+  // Hands curve c the parabola of its (pm, ym, n, k z), worked out only when not cached.
+  void use_for(SandCurve& c) {
+    if (!valid_ || c.pm != pm_ || c.ym != ym_ || c.n != n_ || c.kz != kz_) {
+      c.parabola_known = false;
+      parabola_ = c.parabola();
+      pm_ = c.pm;
+      ym_ = c.ym;
+      n_ = c.n;
+      kz_ = c.kz;
+      valid_ = true;
+    }
+    c.known_parabola = parabola_;
+    c.parabola_known = true;
+  }
+
+ private:
+  SandCurve::Parabola parabola_;
+  double pm_ = 0.0, ym_ = 0.0, n_ = 0.0, kz_ = 0.0;
+  bool valid_ = false;
+};
 
 // Deflections of the printed sand, API sand and silt curves: 0 to ym in steps of ym/12, yu,
 // then yu + b, yu + 2b, yu + 3b.

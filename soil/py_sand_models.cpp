@@ -134,6 +134,7 @@ struct SandModel {
     c.psd = r.psd;
     const double pu = c.a * ps;
     c.shape = sand_curve(pu, c.b * ps, in.b, k, z, false);
+    if (c.shape.needs_parabola(in.y)) ctx.nodes.sand_parabola_at(in.node).use_for(c.shape);
     begin_layer_sum(ctx, in, pu);
     add_layer_increment(ctx, in, pu);
     ctx.current.diameter = in.b;
@@ -270,6 +271,7 @@ struct SiltModel {
     }
     c.r = silt_resistance(f, cohesion, c.gamma, z, in.b, z / table_diameter(ctx, z), ctx.cyclic);
     c.shape = silt_curve(c.r, in.b, k, z);
+    if (c.shape.needs_parabola(in.y)) ctx.nodes.sand_parabola_at(in.node).use_for(c.shape);
     // The layer sum grows by h pu, the resistance the equivalent depth integrates.
     begin_layer_sum(ctx, in, c.r.pu);
     add_layer_increment(ctx, in, c.r.pu);

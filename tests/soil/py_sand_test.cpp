@@ -114,6 +114,37 @@ TEST(SandCurve, AtTheGroundLineTheResistanceIsZero) {
   for (double y : {0.0, 0.1, 0.4, 0.9, 10.0}) EXPECT_EQ(weightless.p(y), 0.0) << y;
 }
 
+TEST(SandParabolaCache, OneCacheSharedByCurvesThatDifferInOneValueGivesEachItsOwnResistance) {
+  // The reference curve and curves that differ from it in one of the values the parabola
+  // depends on: pm (pu and pm scaled, n unchanged), n (through pu), k z and ym (through b, n
+  // unchanged), and the silt boundaries. One cache serves them in turn, as a node slot serves
+  // pile after pile.
+  const SandCurve reference = sand_curve(300.0, 200.0, 24.0, 90.0, 60.0, false);
+  const SandCurve curves[] = {
+      reference, sand_curve(600.0, 400.0, 24.0, 90.0, 60.0, false),
+      reference, sand_curve(320.0, 200.0, 24.0, 90.0, 60.0, false),
+      reference, sand_curve(300.0, 200.0, 24.0, 100.0, 60.0, false),
+      reference, sand_curve(300.0, 200.0, 48.0, 90.0, 60.0, false),
+      reference, sand_curve(300.0, 200.0, 24.0, 90.0, 60.0, true),
+  };
+  SandParabolaCache cache;
+  for (int round = 0; round < 2; ++round) {
+    for (const SandCurve& plain : curves) {
+      SCOPED_TRACE(testing::Message() << "pm=" << plain.pm << " kz=" << plain.kz
+                                      << " ym=" << plain.ym << " n=" << plain.n);
+      ASSERT_TRUE(plain.has_parabola);
+      ASSERT_LT(plain.parabola().yk, plain.ym);
+      for (double y : {0.2 * plain.parabola().yk, 1.05 * plain.parabola().yk,
+                       0.5 * (plain.parabola().yk + plain.ym),
+                       0.95 * plain.ym, 2.0 * plain.yu}) {
+        SandCurve cached = plain;
+        if (cached.needs_parabola(y)) cache.use_for(cached);
+        EXPECT_EQ(cached.p(y), plain.p(y)) << y;
+      }
+    }
+  }
+}
+
 TEST(SandCurve, PrintedDeflectionsRunToYmThenYuAndBeyond) {
   const ModelDeflections y = sand_deflections(24.0);
   EXPECT_EQ(y[0], 0.0);
