@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,25 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// Compares a report with its expected lines, naming the first line that differs (blanks shown
+// as '.'), or the line after which one of them ends.
+inline void expect_same_lines(const std::vector<std::string>& actual,
+                              const std::vector<std::string>& expected) {
+  const auto visible = [](std::string s) {
+    std::replace(s.begin(), s.end(), ' ', '.');
+    return s;
+  };
+  const std::size_t n = std::min(actual.size(), expected.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (actual[i] != expected[i]) {
+      ADD_FAILURE() << "line " << i + 1 << " differs\n  expected: " << visible(expected[i])
+                    << "\n  actual:   " << visible(actual[i]);
+      return;
+    }
+  }
+  EXPECT_EQ(actual.size(), expected.size()) << "the reports differ in length after line " << n;
 }
 
 // An empty folder of the running test, removed again at the end of the test.

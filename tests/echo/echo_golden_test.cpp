@@ -67,24 +67,6 @@ EchoRun echo_input_file(const fs::path& input) {
   return run;
 }
 
-// Compares line by line, naming the first line that differs (blanks shown as '.').
-void expect_same_lines(const std::vector<std::string>& actual,
-                       const std::vector<std::string>& expected) {
-  const auto visible = [](std::string s) {
-    std::replace(s.begin(), s.end(), ' ', '.');
-    return s;
-  };
-  const std::size_t n = std::min(actual.size(), expected.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (actual[i] != expected[i]) {
-      ADD_FAILURE() << "line " << i + 1 << " differs\n  expected: " << visible(expected[i])
-                    << "\n  actual:   " << visible(actual[i]);
-      return;
-    }
-  }
-  EXPECT_EQ(actual.size(), expected.size()) << "the reports differ in length after line " << n;
-}
-
 // The lines from the first one holding `from` up to, not including, the first one after it
 // holding `to` (to the end when `to` is empty).
 std::vector<std::string> lines_between(const std::vector<std::string>& lines,

@@ -5,7 +5,6 @@
 // and against statics when it was first written.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,24 +22,6 @@ namespace fs = std::filesystem;
 
 fs::path golden(const std::string& name) {
   return fs::path(TOVEK8_TEST_DATA_DIR) / "run" / "golden" / name;
-}
-
-// Compares line by line, naming the first line that differs (blanks shown as '.').
-void expect_same_lines(const std::string& file, const std::vector<std::string>& actual,
-                       const std::vector<std::string>& expected) {
-  const auto visible = [](std::string s) {
-    std::replace(s.begin(), s.end(), ' ', '.');
-    return s;
-  };
-  const std::size_t n = std::min(actual.size(), expected.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (actual[i] != expected[i]) {
-      ADD_FAILURE() << file << " line " << i + 1 << " differs\n  expected: "
-                    << visible(expected[i]) << "\n  actual:   " << visible(actual[i]);
-      return;
-    }
-  }
-  EXPECT_EQ(actual.size(), expected.size()) << file << ": line counts differ";
 }
 
 TEST(RunGolden, TwoPileGroupUnderARigidCapGivesItsReportsLineForLine) {
@@ -61,7 +42,7 @@ TEST(RunGolden, TwoPileGroupUnderARigidCapGivesItsReportsLineForLine) {
     const std::string name = std::string("two_piles.") + ext;
     const std::string expected = read_file(golden(name + ".expected"));
     ASSERT_FALSE(expected.empty()) << "no expected file for " << name;
-    expect_same_lines(name, lines_of(read_file(dir / name)), lines_of(expected));
+    expect_same_lines(lines_of(read_file(dir / name)), lines_of(expected));
   }
 }
 
