@@ -237,8 +237,7 @@ void write_profile(ReportTarget& reports, GroupReportState& state, const Analysi
   if (print_option >= 2 && n_nodes > 0) {
     reports.write(kOutputUnit, kProfileTitle);
     write_profile_heading(reports, kOutputUnit, model, demand_capacity, false);
-    const int increments = std::max(n_nodes - 1, 1);
-    const int step = std::clamp(print_nodes, 1, increments);
+    const int step = profile_print_step(print_nodes, std::max(n_nodes - 1, 1));
     for (int k = 0; k < n_nodes; k += step) {
       numbers.write_blanks(kOutputUnit, 5);
       numbers.write_real(kOutputUnit, 12, 4, k * profile.h);

@@ -52,14 +52,6 @@ struct PileProfile {
 // The local head reactions printed for the pile: (P, Vy, Vz, torque, -My_head, Mz_head).
 std::array<double, 6> local_head_reactions(const PileProfile& profile);
 
-// Printing pass: negates Mz and My of every real node, so that the profile reports show
-// EI times the second derivative of the deflection.
-void negate_profile_moments(PileProfile& profile);
-
-// Printing pass, after the row of `node` (1-based) is printed: each of y, z, Mz, My, Vy, Vz,
-// py and pz of that node whose magnitude is below 1.0E-14 becomes +1.0E-14.
-void floor_printed_row(PileProfile& profile, int node);
-
 // Node step n of the printed profile rows 1, 1 + n, 1 + 2n, ...: `print_nodes` held to 1..N.
 int profile_print_step(int print_nodes, int n_increments);
 

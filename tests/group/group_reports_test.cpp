@@ -378,6 +378,15 @@ TEST_F(GroupReportsTest, PrintedRowsAreFlooredAndMomentsNegatedOnlyInThePrinting
     EXPECT_EQ(zero.value[static_cast<std::size_t>(c)][2], 1.0e-14) << c;
   }
   EXPECT_EQ(zero.value[kTotalStress][0], 0.0);
+  // A tiny negative value is floored to +1.0E-14; a magnitude of 1.0E-14 is kept as it is.
+  PileProfileTable tiny = profile_of(0.0);
+  tiny.value[kShearY][0] = -5.0e-15;
+  tiny.value[kShearZ][0] = -1.0e-14;
+  tiny.value[kDeflectionZ][0] = 2.0e-14;
+  write_pile_profile(out_, state_, *model_, 3, tiny, 2, 2, true);
+  EXPECT_EQ(tiny.value[kShearY][0], 1.0e-14);
+  EXPECT_EQ(tiny.value[kShearZ][0], -1.0e-14);
+  EXPECT_EQ(tiny.value[kDeflectionZ][0], 2.0e-14);
 }
 
 TEST_F(GroupReportsTest, PrintOptionZeroLeavesTheOutputFileWithTableLOnly) {
