@@ -197,22 +197,28 @@ class ReferenceChecker {
     }
   }
 
-  // The diameter of every cross section that a section of a pile's property uses.
+  // The diameter and the area of every cross section that a section of a pile's property
+  // uses: the soil resistance scales with the one, the axial shortening and the stress divide
+  // by the other.
   void check_cross_sections() {
     static constexpr std::string_view kSection = "cross sections";
     const int n_cross_sections = bounded(in_.n_cross_sections, kMaxCrossSections);
     for (int c = 1; c <= n_cross_sections; ++c) {
       const CrossSection& cs = in_.cross_sections[c - 1];
-      const double diameter = cs.values[0];
-      if (diameter > 0.0) continue;
+      const double diameter = cs.values[kDiameter];
+      const double area = cs.values[kArea];
+      if (diameter > 0.0 && area > 0.0) continue;
       int user_property = 0, user_section = 0;
       find_pile_section_using(c, user_property, user_section);
       if (user_property == 0) continue;
-      const char* label = cs.section_type == 1 ? "EXTERNAL DIAMETER" : "EQUIVALENT DIAMETER";
+      const char* diameter_label =
+          cs.section_type == 1 ? "EXTERNAL DIAMETER" : "EQUIVALENT DIAMETER";
+      const std::string fault = diameter > 0.0 ? "AREA " + real_text(area)
+                                               : std::string(diameter_label) + " " +
+                                                     real_text(diameter);
       fail(kSection, "cross section " + std::to_string(c),
-           std::string(label) + " " + real_text(diameter) + " must be greater than 0 (section " +
-               std::to_string(user_section) + " of property " + std::to_string(user_property) +
-               " uses it)");
+           fault + " must be greater than 0 (section " + std::to_string(user_section) +
+               " of property " + std::to_string(user_property) + " uses it)");
     }
   }
 

@@ -272,6 +272,14 @@ TEST(ReferenceCheck, BadReferencesEndTheRunWithTheirMessage) {
        {{" 24.0 23.0 0 0", " -24.0 23.0 0 0"}},
        "cross sections, cross section 1: EXTERNAL DIAMETER -24 must be greater than 0 (section "
        "1 of property 1 uses it)"},
+      {golden_3d(),
+       {{" 1.15E7 76.0 4336.0", " 1.15E7 0 4336.0"}},
+       "cross sections, cross section 3: AREA 0 must be greater than 0 (section 1 of property 2 "
+       "uses it)"},
+      {golden_3d(),
+       {{" 24.0 23.0 0 0", " 0 23.0 0 0"}, {" 1.15E7 36.91", " 1.15E7 -1.0"}},
+       "cross sections, cross section 1: EXTERNAL DIAMETER 0 must be greater than 0 (section "
+       "1 of property 1 uses it)"},
       // Soil layers and printed p-y curves.
       {golden_3d(),
        {{" 144.0 288.0\n 2 9\n 0.0289 10.0 0 500.0 0 0.007 0 1.5 0\n", " 144.0 288.0\n 1 9\n"}},
@@ -313,7 +321,8 @@ TEST(ReferenceCheck, CountsBeyondTheCapacitiesAreBounded) {
     for (PileSection& s : p.sections) s.cross_section = 1;
   }
   in.n_cross_sections = 1;
-  in.cross_sections[0].values[0] = 1.0;
+  in.cross_sections[0].values[kDiameter] = 1.0;
+  in.cross_sections[0].values[kArea] = 1.0;
   EXPECT_NO_THROW(check_references(in, "input.dat"));
   in.properties[kMaxPileProperties - 1].sections[kMaxSections - 1].cross_section = 2;
   EXPECT_THROW(check_references(in, "input.dat"), FatalRunError);
