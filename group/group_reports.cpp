@@ -72,6 +72,9 @@ const Layout kCombinationEnvelopeResults{R"L(("LOAD COMB. ENV : ",A1))L"};
 const Layout kCaseEnvelopeStatus{R"L(("LOAD CASE ENV : ",A1,/,6X,A16))L"};
 const Layout kCombinationEnvelopeStatus{R"L(("LOAD COMB. ENV : ",A1,/,6X,A16))L"};
 const Layout kCalculatedAndPrinted{R"L(("    1 CALCULATED AND PRINTED"))L"};
+const Layout kNotCalculated{R"L(("    2 NOT CALCULATED, NO CASE CONVERGED"))L"};
+const Layout kNoEnvelopeWarning{
+    R"L((/,/,5X,"** WARNING **  NO ",A,"OF THE SERIES CONVERGED: NO ENVELOPE"))L"};
 
 // Flexible cap.
 const Layout kListDirectedIntegers{R"L((3I12))L"};
@@ -307,6 +310,7 @@ void reset_envelopes_3d(GroupReportState& state, const AnalysisModel& model) {
   state.n_piles = std::clamp(model.work.n_piles, 0, kMaxPileGroups);
   state.head.assign(static_cast<std::size_t>(state.n_piles), {});
   state.profile.assign(static_cast<std::size_t>(state.n_piles) * kMaxNodes, {});
+  state.any_case_tracked = false;
 }
 
 bool open_pile_results(GroupReportState& state, const AnalysisModel& model) {
@@ -375,6 +379,7 @@ void write_pile_profile(ReportTarget& reports, GroupReportState& state, const An
 void track_cap_extremes(GroupReportState& state, int analysed_cases, const Vector6& q,
                         const Vector6& u) {
   const bool first = analysed_cases <= 1;
+  state.any_case_tracked = true;
   for (std::size_t i = 0; i < 6; ++i) {
     track(state.cap[i], q[i], first);
     track(state.cap[i + 6], u[i], first);
@@ -450,6 +455,14 @@ void write_case_envelopes(ReportTarget& reports, GroupReportState& state,
                 number);
   reports.write(kStatusUnit, cases ? kCaseEnvelopeStatus : kCombinationEnvelopeStatus, number,
                 name);
+  // A series whose every case ended without a solution has nothing to envelope: its trackers
+  // still hold the zeros of the reset, which must not be reported as results.
+  if (!state.any_case_tracked) {
+    reports.write(kStatusUnit, kNotCalculated);
+    for (const int unit : {kOutputUnit, kSummaryUnit})
+      reports.write(unit, kNoEnvelopeWarning, cases ? "LOAD CASE " : "LOAD COMBINATION ");
+    return;
+  }
   reports.write(kStatusUnit, kCalculatedAndPrinted);
 
   const auto pick = [maximum](const Extremes& e) { return maximum ? e.max : e.min; };

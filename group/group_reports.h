@@ -73,6 +73,7 @@ struct GroupReportState {
   std::vector<std::array<Extremes, kTrackedProfileValues>> profile;
   ScratchFile pile_results;  // pile results scratch file: rewritten per case, read by the summary
   PileProfileTable profile_workspace;  // the profile being reported (printing pass, envelopes)
+  bool any_case_tracked = false;       // a case of the series has reached the trackers
 };
 
 // Sets every tracker to 0.0 (sized for the model's piles).

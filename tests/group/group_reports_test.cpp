@@ -202,11 +202,44 @@ TEST_F(GroupReportsTest, SingleLoadCaseGivesBothEnvelopesEqualToIt) {
     write_case_envelopes(out_, state_, *model_, 1, kind);
     const std::vector<std::string> env = lines(kResultsTableUnit);
     ASSERT_EQ(env.front(), std::string("LOAD CASE ENV : ") + (kind == 1 ? "1" : "2"));
+    ASSERT_GE(env.size(), 6U);
     // Table L and every pile block of the envelope repeat the case's own lines.
     EXPECT_EQ(std::vector<std::string>(env.begin() + 1, env.begin() + 6),
               std::vector<std::string>(case_lines.begin(), case_lines.begin() + 5));
     EXPECT_EQ(block(env, kTableMResults, ""), case_block);
   }
+}
+
+TEST_F(GroupReportsTest, SeriesWithoutAConvergedCaseHasNoEnvelope) {
+  model_->input.case_header.case_envelope_print = 2;
+  analysed_cases_ = 1;
+  reset_envelopes_3d(state_, *model_);
+  analyse_case(1.0);
+  // A new series whose cases all failed: nothing reached the trackers since the reset.
+  reset_envelopes_3d(state_, *model_);
+  for (const int series : {1, 2}) {
+    out_.clear();
+    write_case_envelopes(out_, state_, *model_, series, 2);
+    const std::string heading = series == 1 ? "LOAD CASE ENV : 2" : "LOAD COMB. ENV : 2";
+    EXPECT_EQ(lines(kStatusUnit),
+              (std::vector<std::string>{heading, "      MAXIMUM ENVELOPE",
+                                        "    2 NOT CALCULATED, NO CASE CONVERGED"}));
+    EXPECT_EQ(lines(kResultsTableUnit), std::vector<std::string>{heading});
+    const std::string warning = std::string("     ** WARNING **  NO ") +
+                                (series == 1 ? "LOAD CASE " : "LOAD COMBINATION ") +
+                                "OF THE SERIES CONVERGED: NO ENVELOPE";
+    for (const int unit : {kOutputUnit, kSummaryUnit}) {
+      const std::vector<std::string> text = lines(unit);
+      ASSERT_FALSE(text.empty());
+      EXPECT_EQ(text.back(), warning) << unit;
+      for (const std::string& line : text) EXPECT_EQ(line.find("TABLE"), std::string::npos);
+    }
+  }
+  // A case that reaches the trackers brings the envelope back.
+  analyse_case(2.0);
+  out_.clear();
+  write_case_envelopes(out_, state_, *model_, 1, 1);
+  EXPECT_EQ(lines(kStatusUnit).back(), "    1 CALCULATED AND PRINTED");
 }
 
 TEST_F(GroupReportsTest, EnvelopesTakeEachValueFromItsOwnCaseAndCombinationsStartAfresh) {
