@@ -332,12 +332,17 @@ struct StiffClayBelowWater {
   // Reese, Cox and Koop: static parabola with the softening terms down to the residual;
   // cyclic curve about yp = 4.1 Ac y50; never above the initial line k z y.
   static double resistance(const PyContext&, const Curve& cv, double y) {
-    if (y <= 0.0 || cv.y50 <= 0.0) return 0.0;
+    if (y <= 0.0) return 0.0;
     const double pc = cv.pc;
     const double y50 = cv.y50;
     const double as = cv.as;
     double p;
-    if (!cv.cyclic) {
+    if (!(y50 > 0.0)) {
+      // Without a strain at half the strength (e50 0) every deflection lies past the end of
+      // the curve: its residual, with yp / y50 = 4.1 Ac in the cyclic one.
+      p = cv.cyclic ? sp(0.936) * cv.ac * pc - sp(0.102) * pc * sp(4.1) * cv.ac
+                    : 0.5 * pc * std::sqrt(6.0 * as) - sp(0.411) * pc - 0.75 * pc * as;
+    } else if (!cv.cyclic) {
       const double ya = as * y50;
       if (y <= ya) {
         p = 0.5 * pc * std::sqrt(y / y50);
@@ -458,9 +463,11 @@ struct StiffClayAboveWater {
   // Welch and Reese: 0.5 pu (y / y50)^0.25 up to 16 y50, then pu; cyclic loading stretches
   // y50 by 1 + 0.6 log10 N.
   static double resistance(const PyContext&, const Curve& cv, double y) {
-    if (y <= 0.0 || cv.y50 <= 0.0) return 0.0;
+    if (y <= 0.0) return 0.0;
     double p;
-    if (!cv.cyclic) {
+    if (!(cv.y50 > 0.0)) {
+      p = cv.pu;  // e50 0: every deflection lies past the end of the curve
+    } else if (!cv.cyclic) {
       p = y <= 16.0 * cv.y50 ? 0.5 * cv.pu * std::pow(y / cv.y50, 0.25) : cv.pu;
     } else {
       const double stretched = cv.y50 * (1.0 + sp(0.6) * std::log10(cv.n));

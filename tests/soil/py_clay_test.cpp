@@ -331,6 +331,37 @@ TEST_F(PyTest, StiffClayWithInitialKStaysBelowTheInitialLine) {
   EXPECT_NEAR(modulus_at(*plain, 7, 0.0), initial, 1e-12 * initial);
 }
 
+// Without a strain at half the strength (e50 0) the stiff clays give the end of their curves
+// at every deflection: the limit of the published curve as e50 goes to 0, never no soil.
+TEST_F(PyTest, StiffClaysWithoutE50GiveTheEndOfTheirCurves) {
+  struct Case {
+    int code;
+    bool cyclic;
+  };
+  for (const Case& t : {Case{2, false}, Case{2, true}, Case{3, false}, Case{3, true},
+                        Case{10, false}}) {
+    SCOPED_TRACE(testing::Message() << t.code << " " << t.cyclic);
+    SetUp();
+    const double k = t.code == 3 ? 0.0 : 500.0;
+    add_layer(t.code, 0.0, 40.0, {0.03, 10.0, 0, k, 0, 0.0, 0}, {0.03, 10.0, 0, k, 0, 0.0, 0});
+    add_pile(1, 0.0, 0.0, kB, 30.0, 30);
+    place_nodes(1);
+    model_->current.loading_kind = t.cyclic ? 0 : 1;
+    model_->current.n_cycles = t.cyclic ? 100.0 : 0.0;
+    auto ctx = context(1);
+    const double z = 24.0;
+    for (const double y : {0.01, 0.5, 3.0}) {
+      SCOPED_TRACE(y);
+      const double limit =
+          t.code == 2 ? reese(10.0, 0.03, k, z, 1e-12, y, t.cyclic)
+                      : std::min(welch_reese(10.0, 0.03, z, 1e-12, y, t.cyclic, 100.0),
+                                 t.code == 10 ? k * z * y : 1e300);
+      ASSERT_GT(limit, 0.0);
+      EXPECT_NEAR(modulus_at(*ctx, static_cast<int>(z) + 1, y), limit / y, 1e-9 * limit / y);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovek8
 
