@@ -2,6 +2,8 @@
 // curves and the laterally loaded pile solver.
 #include "group/soil_pile_response.h"
 
+#include <cmath>
+
 #include "group/pile_nodes.h"
 #include "report/layout.h"
 #include "soil/pile_head_curves.h"
@@ -83,6 +85,9 @@ int SoilPileResponse::respond(int pile, const Vector6& local, PileLocalForces& f
   motion.axial = forces.axial;
   motion.torque = forces.torque;
   PyContext soil(model_, pile, ws_.solver.nodes, run_.soil.xeq[pile - 1], warnings);
+  // Input p-y curves read the passive resistance in front of an embedded cap at the lateral
+  // displacement of the cap where the pile meets it.
+  soil.cap_lateral_deflection = std::hypot(local[1], local[2]);
   PileHeadForces& lateral = run_.last_lateral[pile - 1];
   const int error = solve_laterally_loaded_pile(soil, motion, run_.loads[pile - 1], ws_.solver,
                                                 ws_.profile, lateral);

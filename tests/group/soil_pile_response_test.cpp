@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "group/cap_equilibrium.h"
 #include "group/prepare_piles.h"
@@ -319,6 +320,43 @@ TEST(CapOnWinklerPiles, MatchesTheClosedForm) {
   EXPECT_NEAR(u[1], 1.0e4 * ktt / det, 5e-3 * 1.0e4 * ktt / det);
   EXPECT_NEAR(std::fabs(u[5]), 1.0e4 * kyt / det, 5e-3 * 1.0e4 * kyt / det);
   for (const std::size_t i : {0U, 2U, 3U, 4U}) EXPECT_NEAR(u[i], 0.0, 1e-9) << i;
+}
+
+// Under an embedded cap the input p-y curves give the passive resistance in front of the cap
+// at the cap's lateral displacement where the pile meets it: p = 1000 y on the straight
+// curves, with y the resultant of the two lateral head displacements.
+TEST(CapOnWinklerPiles, EmbeddedCapReadsTheInputCurvesAtTheCapDisplacement) {
+  std::string input = kWinklerInput;
+  const std::string control = " 1 3 0 0 1 1 1 0 0 0 0 0";
+  input.replace(input.find(control), control.size(), " 1 3 1 0 1 1 1 0 0 0 0 0");
+  auto model = std::make_unique<AnalysisModel>();
+  ReportChannels reports(nullptr);
+  set_shared_constants(*model);
+  read_input_file(*model, reports, "winkler.dat", input);
+  ASSERT_EQ(model->input.control.cap_option, 1);
+  prepare_pile_table(*model);
+  prepare_property_tables(*model);
+  prepare_soil_profile(*model);
+  prepare_input_py_curves(*model);
+  model->current.max_iter_pile = 100;
+  model->current.tol_deflection = 1.0e-8;
+  model->current.loading_kind = 1;
+  auto soil = std::make_unique<SoilRunState>();
+  auto loads = std::make_unique<std::array<PileLoadTable, kMaxPileGroups>>();
+  auto report_state = std::make_unique<GroupReportState>();
+  auto last = std::make_unique<std::array<PileHeadForces, kMaxPileGroups>>();
+  auto ws = std::make_unique<PileAnalysisWorkspace>();
+  const SoilPileRun run{*soil, *loads, *report_state, 1, *last};
+  SoilPileResponse response(*model, run, *ws);
+  PileLocalForces forces;
+  PileFailureFlags flags;
+  ReportBuffer out;
+  for (const Vector6& local : {Vector6{0.0, 0.3, 0.4, 0.0, 0.0, 0.0},
+                               Vector6{0.0, -0.06, 0.08, 0.0, 0.0, 0.0}}) {
+    ASSERT_EQ(response.respond(1, local, forces, flags, out), 0);
+    EXPECT_NEAR(response.cap_soil().passive_resistance, 1000.0 * std::hypot(local[1], local[2]),
+                1e-9);
+  }
 }
 
 }  // namespace
