@@ -79,6 +79,9 @@ void write_progress(ReportChannels* channels, const CapAnalysisRequest& request,
     channels->write_progress(kProgress, request.case_number, request.case_count, step, tcur,
                              iteration);
   }
+  // A host follows the run in the runtime file as well: its trace so far goes out with each
+  // progress record.
+  channels->flush_unit(kRuntimeUnit);
 }
 
 void write_curve_failure_status(ReportTarget& reports, const PileFailureFlags& flags) {

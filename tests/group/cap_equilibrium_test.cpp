@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -12,6 +15,7 @@
 
 #include "group/transforms.h"
 #include "report/report_buffer.h"
+#include "report/report_channels.h"
 
 namespace tovek8 {
 namespace {
@@ -279,6 +283,29 @@ TEST_F(CapFixture, LoadStepsOfThreeTenths) {
                                       "     STEP     4, TCUR  1.000    , DTCUR 0.3000    "}));
   EXPECT_EQ(group->cap.load_factor, 1.0);
   EXPECT_EQ(group->cap.load, model->current.equivalent_load);
+}
+
+// A host follows the iteration in the runtime file: with every progress record the trace so
+// far is handed to the system, while the report files are still open.
+TEST_F(CapFixture, RuntimeTraceReachesItsFileWithEachProgressRecord) {
+  skew_group();
+  model->current.equivalent_load = {1000.0, 10.0, 0.0, 0.0, 0.0, 0.0};
+  const std::string stem = ::testing::TempDir() + "tovek8_cap_trace_" +
+                           std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+  ReportChannels channels(nullptr);
+  ASSERT_TRUE(channels.open(kRuntimeUnit, stem + ".run"));
+  channels.set_progress_path(stem + ".prg");
+  reset_envelopes_3d(*report_state, *model);
+  group->analysed_cases = 1;
+  const CapAnalysisRun run{*group, *report_state, *soil, *loads};
+  ASSERT_EQ(solve_cap_equilibrium(*model, run, piles, channels, &channels, request), 0);
+  std::ifstream on_disk(stem + ".run");
+  std::string text((std::istreambuf_iterator<char>(on_disk)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("     GLOBAL ITERATIONS"), std::string::npos);
+  EXPECT_NE(text.find("     ITERATION    1, ErrDsp"), std::string::npos);
+  channels.close_all();
+  std::remove((stem + ".run").c_str());
+  std::remove((stem + ".prg").c_str());
 }
 
 TEST_F(CapFixture, ZeroLoadConvergesAtTheSecondIteration) {
