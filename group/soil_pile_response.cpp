@@ -102,8 +102,18 @@ int SoilPileResponse::respond(int pile, const Vector6& local, PileLocalForces& f
 }
 
 void SoilPileResponse::print(int pile, PileHeadResult& head, ReportTarget& reports) {
-  head.head_stress = ws_.profile.stress[0];
-  fill_profile_table(ws_.profile, ws_.table);
+  if (ws_.profile.pile == pile && !ws_.profile.failed) {
+    head.head_stress = ws_.profile.stress[0];
+    fill_profile_table(ws_.profile, ws_.table);
+  } else {
+    // The pile did not close at this displacement (its warning is written): its head carries
+    // the forces it kept, and there is no profile of it to report. The workspace still holds
+    // the profile of another pile, which must not appear under this one's number.
+    head.head_stress = 0.0;
+    ws_.table.n_nodes = 0;
+    ws_.table.h = 0.0;
+    ws_.table.iterations = ws_.profile.iterations;
+  }
   report_pile_printing_pass(reports, run_.reports, model_, run_.analysed_cases, pile, head,
                             ws_.table);
 }

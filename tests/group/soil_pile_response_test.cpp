@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "group/cap_equilibrium.h"
 #include "group/prepare_piles.h"
@@ -138,6 +140,37 @@ struct CurveCase {
 
 // Outside a curve the force is 0, the warning names the pile and the displacement, and the
 // first failure is kept with its pile.
+// In the printing pass a pile that does not close reports its head only: never the profile
+// of the pile analysed before it, which the shared workspace still holds.
+TEST_F(SoilPileResponseTest, PileThatDoesNotCloseReportsNoOtherPilesProfile) {
+  model->current.print_option = 2;
+  model->current.print_nodes = 1;
+  const SoilPileRun run{*soil, *loads, *report_state, 1, *last};
+  SoilPileResponse response(*model, run, *ws);
+  const auto profile_rows = [](const ReportBuffer& reports) {
+    const std::vector<std::string> lines = reports.lines_of(kResultsTableUnit);
+    const auto title = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("EFFECTS FOR LATERALLY LOADED PILE") != std::string::npos;
+    });
+    return title == lines.end() ? -1 : static_cast<int>(lines.end() - title - 1);
+  };
+  const Vector6 local{0.0, 0.2, -0.1, 0.0, 0.0, 0.0};
+  ASSERT_EQ(response.respond(1, local, forces, flags, out), 0);
+  PileHeadResult head;
+  ReportBuffer first;
+  response.print(1, head, first);
+  EXPECT_EQ(profile_rows(first), 21);
+  EXPECT_GT(head.head_stress, 0.0);
+
+  model->current.max_iter_pile = 1;
+  ASSERT_EQ(response.respond(2, local, forces, flags, out), 0);
+  EXPECT_TRUE(flags.pile_not_converged);
+  ReportBuffer second;
+  response.print(2, head, second);
+  EXPECT_EQ(profile_rows(second), 0);
+  EXPECT_EQ(head.head_stress, 0.0);
+}
+
 TEST_F(SoilPileResponseTest, OutsideTheCurvesWarnsAndRaisesTheFailure) {
   const CurveCase cases[] = {
       {"pull-out",
