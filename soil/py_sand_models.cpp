@@ -76,11 +76,18 @@ double wedge_depth(PyContext& ctx, const PyNodeInput& in, double z) {
   return z;
 }
 
-// Adds h pu to the layer sum (not at the first node of a lower layer) and, at the layer's
-// last node, pu over the rest of the layer below the node.
-void add_layer_increment(PyContext& ctx, const PyNodeInput& in, double pu) {
+// Which first nodes add nothing to their layer sum: sand and API sand skip the first node of
+// a lower layer only, silt the first node of every layer.
+enum class FirstNodeIncrement { only_in_layer_one, never };
+
+// Adds h pu to the layer sum (not at the first nodes `first` names) and, at the layer's last
+// node, pu over the rest of the layer below the node.
+void add_layer_increment(PyContext& ctx, const PyNodeInput& in, double pu,
+                         FirstNodeIncrement first = FirstNodeIncrement::only_in_layer_one) {
   double& sum = ctx.layer_resistance_sum[in.layer - 1];
-  if (!(in.first && in.layer > 1)) sum += in.h * pu;
+  const bool counted =
+      !in.first || (in.layer == 1 && first == FirstNodeIncrement::only_in_layer_one);
+  if (counted) sum += in.h * pu;
   if (in.last) sum += (layer_bottom(ctx, in.layer) - in.x) * pu;
 }
 
@@ -272,9 +279,10 @@ struct SiltModel {
     c.r = silt_resistance(f, cohesion, c.gamma, z, in.b, z / table_diameter(ctx, z), ctx.cyclic);
     c.shape = silt_curve(c.r, in.b, k, z);
     if (c.shape.needs_parabola(in.y)) ctx.nodes.sand_parabola_at(in.node).use_for(c.shape);
-    // The layer sum grows by h pu, the resistance the equivalent depth integrates.
+    // The layer sum grows by h pu, the resistance the equivalent depth integrates, at every
+    // node but the layer's first.
     begin_layer_sum(ctx, in, c.r.pu);
-    add_layer_increment(ctx, in, c.r.pu);
+    add_layer_increment(ctx, in, c.r.pu, FirstNodeIncrement::never);
     replace_sum_below_head(ctx, in, 3 * cohesion * in.b + c.r.pu);
     ctx.current.diameter = in.b;
     ctx.current.cohesion = cohesion;

@@ -233,7 +233,7 @@ TEST_F(PyModelTest, LayerSumsOfSiltApiSandAndLiquefiedSand) {
   double silt = 0.0, api_sum = 0.0, liquefied = 0.0;
   for (int n = 1; n <= 21; ++n) {
     const double z = (n - 1) * h;
-    silt += h * silt_pu(z);
+    if (n > 1) silt += h * silt_pu(z);  // silt adds nothing at the layer's first node
     api_sum += h * api_pu(z);
     if (n > 1) liquefied += 0.5 * (liquefied_pu(z) + liquefied_pu(z - h)) * h;
   }
