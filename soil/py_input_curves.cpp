@@ -150,7 +150,8 @@ void layer_input_curves_py(PyContext& ctx, int layer, int& /*error*/) {
       Bracket b;
       if (set->n_curves >= 2) b = bracket_curves(*set, index, x);
       if (set->n_curves < 2 || b.past_end) {
-        if (set->n_curves >= 2) ctx.reports.write(kOutputUnit, kLayerCurvesTooShort);
+        // A set of one curve ends at it as well: the search starts at the second curve.
+        ctx.reports.write(kOutputUnit, kLayerCurvesTooShort);
         b = Bracket{};
         b.lower = set->n_curves - 1;
         b.weight = 1.0;

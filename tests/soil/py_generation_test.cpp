@@ -2,6 +2,8 @@
 // the ground distance in force, profile errors, and the user-given p-y curves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "soil/py_models.h"
@@ -204,6 +206,23 @@ TEST_F(InputCurvesTest, CurvesEndingAboveThePileTipFailThePile) {
   const std::vector<std::string> expected = {
       "", "", "  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE"};
   EXPECT_EQ(reports_.lines_of(kOutputUnit), expected);
+}
+
+TEST_F(InputCurvesTest, LayerOfASingleCurveUsesItAndSaysTheCurvesEndAtEachNode) {
+  model_->work.py_curves[1].n_curves = 1;  // the curve at X = 0 alone
+  add_layer(5, 0.0, 40.0, {}, {});
+  pile(30.0);
+  auto ctx = context(1);
+  for (int n = 1; n <= nodes_->nn; ++n) nodes_->deflection_at(n) = 1.0;
+  int error = 0;
+  generate_soil_moduli(*ctx, error);
+  ASSERT_EQ(error, 0);
+  // Node 1 lies on the ground line, which carries no soil.
+  for (int n = 2; n <= nodes_->nn; ++n) EXPECT_DOUBLE_EQ(nodes_->es_at(n), 100.0) << n;
+  const auto lines = reports_.lines_of(kOutputUnit);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE"),
+            nodes_->nn);
 }
 
 TEST_F(InputCurvesTest, LayerOfUserCurvesUsesTheDeepestCurveBelowTheLast) {
