@@ -54,9 +54,10 @@ void warn(PyContext& ctx, const Layout& layout) {
   ctx.reports.write(kRuntimeUnit, layout);
 }
 
-// The diameter for the A and B tables at depth z: at coordinate (ground in force + z).
+// The diameter for the A and B tables at depth z below the ground line in force, found along
+// the pile at (ground in force + z) from its head, as the stiff clay tables find theirs.
 double table_diameter(const PyContext& ctx, double z) {
-  return diameter_at_depth(ctx.model, ctx.property, pile_head_x(ctx), ctx.ground_in_force + z);
+  return diameter_below_ground(ctx, z);
 }
 
 // Depth below the ground line of a lower layer's first node for the deep resistance of its
