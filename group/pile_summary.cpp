@@ -1,5 +1,8 @@
 // Summary over the piles of a 3D group, read back from the pile results scratch file.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -19,15 +22,13 @@ const Layout kProfileHeadingCapacity{
 const Layout kProfileHeading{
     R"L((/,7X,"     X    ",2X,"      DEFLECTION      ",2X,"    BENDING MOMENT    ",2X,"      SHEAR FORCE     ",2X,"     SOIL REACTION    ",2X,"   TOTAL  ",2X,"  FLEXURAL RIGIDITY   ",/,7X,"          ",2X,"   y-DIR       z-DIR  ",2X,"   z-DIR       y-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"  STRESS  ",2X,"   z-DIR       y-DIR  "))L"};
 const Layout kPileHeadingCapacity{
-    R"L((/,7X,"   PILE ",2X,"      DEFLECTION      ",2X,"    BENDING MOMENT    ",2X,"      SHEAR FORCE     ",2X,"     SOIL REACTION    ",2X,"   TOTAL  ",2X,"  FLEXURAL RIGIDITY   ",2X,"    DEMAND/CAPACITY   ",/,7X,"        ",2X,"   y-DIR       z-DIR  ",2X,"   z-DIR       y-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"  STRESS  ",2X,"   z-DIR       y-DIR  ",2X,"  BENDING      SHEAR  "))L"};
+    R"L((/,7X,"   PILE ",2X,"      DEFLECTION      ",2X,"    BENDING MOMENT    ",2X,"      SHEAR FORCE     ",2X,"     SOIL REACTION    ",2X,"   TOTAL  ",2X,"  FLEXURAL RIGIDITY   ",2X,"    DEMAND/CAPACITY   ",/,7X,"          ",2X,"   y-DIR       z-DIR  ",2X,"   z-DIR       y-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"  STRESS  ",2X,"   z-DIR       y-DIR  ",2X,"  BENDING      SHEAR  "))L"};
 const Layout kPileHeading{
-    R"L((/,7X,"   PILE ",2X,"      DEFLECTION      ",2X,"    BENDING MOMENT    ",2X,"      SHEAR FORCE     ",2X,"     SOIL REACTION    ",2X,"   TOTAL  ",2X,"  FLEXURAL RIGIDITY   ",/,7X,"        ",2X,"   y-DIR       z-DIR  ",2X,"   z-DIR       y-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"  STRESS  ",2X,"   z-DIR       y-DIR  "))L"};
+    R"L((/,7X,"   PILE ",2X,"      DEFLECTION      ",2X,"    BENDING MOMENT    ",2X,"      SHEAR FORCE     ",2X,"     SOIL REACTION    ",2X,"   TOTAL  ",2X,"  FLEXURAL RIGIDITY   ",/,7X,"          ",2X,"   y-DIR       z-DIR  ",2X,"   z-DIR       y-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"   y-DIR       z-DIR  ",2X,"  STRESS  ",2X,"   z-DIR       y-DIR  "))L"};
 // Units: X, deflections (length), moments (force-length), shears (force), soil reactions
 // (force per length), stress (force per area), rigidities (force-length squared).
 const Layout kProfileUnits{
     R"L((5X,8X,A2,2X,2(8X,A2,2X),2(4X,A3,A1,A2,2X),2(7X,A3,2X),2(4X,A3,A1,A2,2X),1X,A3,A1,A2,A2,A1,2X,2(1X,A3,A1,A2,A2,A1,2X)))L"};
-const Layout kPileUnits{
-    R"L((5X,12X,2(8X,A2,2X),2(4X,A3,A1,A2,2X),2(7X,A3,2X),2(4X,A3,A1,A2,2X),1X,A3,A1,A2,A2,A1,2X,2(1X,A3,A1,A2,A2,A1,2X)))L"};
 const Layout kProfileUnderlineCapacity{
     R"L((7X,"**********",4(2X,"**********************"),2X,"**********",2(2X,"**********************")))L"};
 const Layout kProfileUnderline{
@@ -48,7 +49,8 @@ const Layout kLocalDisplacementHeading{
 const Layout kLocalReactionHeading{
     R"L((/,5X," PILE GROUP ","  AXIAL,",A3,4X,"LAT. y,",A3,3X,"LAT. z,",A3,1X,"MOM x,",A3,A1,A2,1X,"MOM y,",A3,A1,A2,1X,"MOM z,",A3,A1,A2,2X,"STRESS,",A3,A1,A2,A2,A1,/,6X,"**********",6(2X,"***********"),2X,"****************"))L"};
 
-const Layout kBlankLine{R"L((5X))L"};
+// A line of five blanks before the minima (written as text: a trailing 5X writes nothing).
+const Layout kBlankLine{R"L(("     "))L"};
 const Layout kMinimum{R"L((5X,"  MINIMUM  ",$))L"};
 const Layout kMaximum{R"L((5X,"  MAXIMUM  ",$))L"};
 const Layout kHeadPiles{R"L((5X,"  Pile N. ",4X,6(I6,7X),I7))L"};
@@ -57,21 +59,35 @@ const Layout kProfileMin{R"L((6X,"Min.",$))L"};
 const Layout kProfileMax{R"L((6X,"Max.",$))L"};
 const Layout kProfilePiles{R"L((3X,"Pile N. ",1X,13(I6,6X),I8))L"};
 
+// v to six significant digits, the precision of a 1P E12.5 record of the pile results.
+double record_digits(double v) {
+  if (!std::isfinite(v) || v == 0.0) return v;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.5E", v);
+  return std::strtod(text, nullptr);
+}
+
 // Extremes over the piles of one column, with the first pile where each occurs.
 struct ColumnExtremes {
   double min = 0.0, max = 0.0;
+  double min_key = 0.0, max_key = 0.0;  // the extremes to six digits, as compared
   int min_pile = 0, max_pile = 0;
 };
 
 // Takes a pile's value into the extremes: the first pile sets them, later piles replace them
-// only on a strictly smaller or greater value.
+// only on a value strictly smaller or greater to six significant digits, so that piles equal
+// but for rounding noise (a symmetric group) tie and the first is named. The values
+// themselves are kept whole.
 void take(ColumnExtremes& e, double value, int pile, bool first) {
-  if (first || value < e.min) {
+  const double key = record_digits(value);
+  if (first || key < e.min_key) {
     e.min = value;
+    e.min_key = key;
     e.min_pile = pile;
   }
-  if (first || value > e.max) {
+  if (first || key > e.max_key) {
     e.max = value;
+    e.max_key = key;
     e.max_pile = pile;
   }
 }
@@ -187,14 +203,11 @@ void write_profile_heading(ReportTarget& reports, int unit, const AnalysisModel&
   else
     reports.write(unit, demand_capacity ? kProfileHeadingCapacity : kProfileHeading);
   const std::string_view f3 = l.force3, l2 = l.length2;
-  if (pile_column)
-    reports.write(unit, kPileUnits, l2, l2, f3, l.dash, l2, f3, l.dash, l2, f3, f3, f3, l.slash, l2,
-                  f3, l.slash, l2, f3, l.slash, l2, l.power, l.squared, f3, l.dash, l2, l.power,
-                  l.squared, f3, l.dash, l2, l.power, l.squared);
-  else
-    reports.write(unit, kProfileUnits, l2, l2, l2, f3, l.dash, l2, f3, l.dash, l2, f3, f3, f3,
-                  l.slash, l2, f3, l.slash, l2, f3, l.slash, l2, l.power, l.squared, f3, l.dash, l2,
-                  l.power, l.squared, f3, l.dash, l2, l.power, l.squared);
+  // The summary's tables take the profile heading as it stands but for "PILE" in place of
+  // "X" in its first line.
+  reports.write(unit, kProfileUnits, l2, l2, l2, f3, l.dash, l2, f3, l.dash, l2, f3, f3, f3,
+                l.slash, l2, f3, l.slash, l2, f3, l.slash, l2, l.power, l.squared, f3, l.dash, l2,
+                l.power, l.squared, f3, l.dash, l2, l.power, l.squared);
   reports.write(unit, demand_capacity ? kProfileUnderlineCapacity : kProfileUnderline);
 }
 

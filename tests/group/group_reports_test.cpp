@@ -364,6 +364,36 @@ TEST_F(GroupReportsTest, SummaryNamesTheFirstOfTwoPilesWithTheSameExtreme) {
   EXPECT_EQ(pile_rows, 4 * 2 + 2);
 }
 
+// Piles of a symmetric group carry the same head values up to rounding noise: the summary
+// compares them at the six digits a record of the pile results holds, sees them equal and
+// names the first pile.
+TEST_F(GroupReportsTest, SummaryTiesPilesThatDifferOnlyBeyondTheirRecordDigits) {
+  ASSERT_TRUE(open_pile_results(state_, *model_));
+  for (int pile = 1; pile <= 2; ++pile) {
+    PileHeadResult head = head_of(1.0);
+    for (double& v : head.global_reaction) v *= pile == 1 ? 1.0 - 1e-12 : 1.0 + 1e-12;
+    write_pile_head_block(out_, state_, *model_, pile, head, 0);
+    PileProfileTable profile = profile_of(1.0);
+    write_pile_profile(out_, state_, *model_, pile, profile, 0, 1, false);
+  }
+  write_pile_summary(out_, state_, *model_, 2, false);
+  const std::vector<std::string> summary = lines(kSummaryUnit);
+  const auto heading = std::find_if(summary.begin(), summary.end(), [](const std::string& l) {
+    return l.find("FOR. X,") != std::string::npos;
+  });
+  ASSERT_NE(heading, summary.end());
+  const auto minimum = std::find_if(heading, summary.end(), [](const std::string& l) {
+    return l.find("MINIMUM") != std::string::npos;
+  });
+  ASSERT_LT(minimum + 3, summary.end());
+  EXPECT_EQ(minimum[1],
+            "       Pile N.          1            1            1            1            1        "
+            "    1             1");
+  EXPECT_EQ(minimum[3],
+            "       Pile N.          1            1            1            1            1        "
+            "    1             1");
+}
+
 TEST_F(GroupReportsTest, SummaryOfAnEmptyOrShortScratchFileListsNoPile) {
   ASSERT_TRUE(open_pile_results(state_, *model_));
   write_pile_head_block(out_, state_, *model_, 1, head_of(1.0), 0);  // profile records missing
