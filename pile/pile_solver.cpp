@@ -132,6 +132,7 @@ bool set_up_pile(const PropertyData& prop, double x_head, const PileLoadTable& l
     ws.eiz[s] = section.EIz;
     ws.eiy[s] = section.EIy;
     if (loads.n_points != 0) {
+      // The load table gives distances from the head, so each node is looked up at its own.
       const PileLoadAt w = interpolate_pile_load(loads, (k - 1) * ws.h);
       ws.wy[s] = w.wy;
       ws.wz[s] = w.wz;

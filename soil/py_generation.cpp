@@ -69,7 +69,8 @@ void generate_soil_moduli(PyContext& ctx, int& error) {
   }
   if (error != 0) return;
   if (ground_follows) ctx.ground_in_force = pile_ground(ctx);
-  // Nodes at or above the ground line carry no soil.
+  // Nodes at or above the ground line carry no soil: the ground line lies GROUND below the
+  // head, wherever the head is.
   const double head_x = pile_head_x(ctx);
   const int nn = nodes.nn < kMaxNodes ? nodes.nn : kMaxNodes;
   for (int n = 1; n <= nn; ++n)
