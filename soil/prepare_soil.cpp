@@ -34,7 +34,7 @@ constexpr unsigned kZeroedValues[] = {
 };
 // Vuggy limestone carries a fixed strain at 50% stress, 5.0E-4 held in single precision.
 constexpr int kVuggyLimestone = 6;
-constexpr double kVuggyLimestoneStrain50 = 4.999999873689376e-04;
+constexpr double kVuggyLimestoneStrain50 = static_cast<double>(5.0e-4F);
 
 // One profile point from a layer's property values after the zeroing of its soil model.
 void set_profile_point(AnalysisModel& model, int i, double x, int code,

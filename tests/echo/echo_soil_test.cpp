@@ -111,7 +111,7 @@ TEST_F(EchoSoilTest, ProfileZeroesTheValuesEachSoilModelDoesNotUse) {
         double expected = point == 0 ? k + 0.25 : 100.0 + k;
         if (k == 3) expected = expected * kPiAtStart / 180.0;  // no groups: pi of the start
         if (zeroed) expected = 0.0;
-        if (c.code == 6 && k == 6) expected = 4.999999873689376e-04;
+        if (c.code == 6 && k == 6) expected = 5.000000237487257e-04;  // 5.0E-4 in single precision
         EXPECT_DOUBLE_EQ(profile_column(s, k, point), expected)
             << "code " << c.code << ", value " << k << ", point " << point + 1;
       }
