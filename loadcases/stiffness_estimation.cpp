@@ -325,8 +325,19 @@ std::vector<DofRecord> read_dof_records(const std::string& path) {
     std::istringstream fields(line);
     DofRecord r;
     if (!(fields >> r.level)) break;
-    for (double v = 0.0; r.count < 7 && fields >> v;)
+    for (std::string token; r.count < 7 && fields >> token;) {
+      // An E18.8 field writes an exponent of three digits without its letter
+      // (1.00000000-100): the sign after the mantissa starts the exponent.
+      const std::size_t sign = token.find_first_of("+-", 1);
+      if (sign != std::string::npos && std::string("EeDd").find(token[sign - 1]) == std::string::npos)
+        token.insert(sign, 1, 'E');
+      for (char& c : token)
+        if (c == 'D' || c == 'd') c = 'E';
+      char* end = nullptr;
+      const double v = std::strtod(token.c_str(), &end);
+      if (end == token.c_str()) break;
       r.value[static_cast<std::size_t>(r.count++)] = v;
+    }
     records.push_back(r);
   }
   return records;

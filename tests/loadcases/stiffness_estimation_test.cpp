@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "group/group_messages.h"
+#include "report/report_channels.h"
 #include "tests/test_support.h"
 
 namespace tovek8 {
@@ -327,6 +329,36 @@ TEST_F(StiffnessEstimationTest, ReportGolden) {
   const std::vector<std::string> expected = lines_of(read_file(golden));
   ASSERT_EQ(all.size(), expected.size());
   for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], expected[i]) << "line " << i + 1;
+}
+
+}  // namespace
+}  // namespace tovek8
+
+namespace tovek8 {
+namespace {
+
+// The records are read back as the E18.8 fields wrote them, also a value whose exponent has
+// three digits and so no letter (1.00000000-120): it must not split into two numbers and
+// shift the rest of the record.
+TEST(DofRecords, ReadBackAsWrittenWithThreeDigitExponents) {
+  test_support::ScratchDir dir;
+  const std::string path = (dir / "unit11").string();
+  const std::array<double, 6> u{1.0e-120, -2.5e-3, 3.0e105, 0.0, -4.0e-101, 6.0};
+  {
+    ReportChannels channels(nullptr);
+    ASSERT_TRUE(channels.open(kScratchUnit11, path));
+    ASSERT_TRUE(channels.open(kScratchUnit12, (dir / "unit12").string()));
+    write_dof_records(channels, 3, -2.0, 2.0, u);
+    channels.close_all();
+  }
+  const std::vector<DofRecord> records = read_dof_records(path);
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].level, 3);
+  ASSERT_EQ(records[0].count, 6);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const double expected = u[i] / 2.0;  // the flexibility column u / F
+    EXPECT_NEAR(records[0].value[i], expected, 1e-8 * std::fabs(expected)) << i;
+  }
 }
 
 }  // namespace
