@@ -74,15 +74,22 @@ TORQUE-ROTATION CURVES
  1.0E7 1.0
 )";
 
+// A model read from `input` and prepared as the echo prepares it for the analyses.
+std::unique_ptr<AnalysisModel> prepared_model(const std::string& input) {
+  auto model = std::make_unique<AnalysisModel>();
+  ReportChannels none(nullptr);
+  set_shared_constants(*model);
+  read_input_file(*model, none, "response.dat", input);
+  prepare_pile_table(*model);
+  prepare_property_tables(*model);
+  prepare_soil_profile(*model);
+  prepare_input_py_curves(*model);
+  return model;
+}
+
 class SoilPileResponseTest : public ::testing::Test {
  protected:
   SoilPileResponseTest() {
-    ReportChannels none(nullptr);
-    set_shared_constants(*model);
-    read_input_file(*model, none, "response.dat", kInput);
-    prepare_pile_table(*model);
-    prepare_property_tables(*model);
-    prepare_soil_profile(*model);
     model->current.max_iter_pile = 100;
     model->current.tol_deflection = 1.0e-6;
     model->current.loading_kind = 1;
@@ -93,7 +100,7 @@ class SoilPileResponseTest : public ::testing::Test {
     forces = PileLocalForces{};
     return response.respond(pile, local, forces, flags, out);
   }
-  std::unique_ptr<AnalysisModel> model = std::make_unique<AnalysisModel>();
+  std::unique_ptr<AnalysisModel> model = prepared_model(kInput);
   std::unique_ptr<SoilRunState> soil = std::make_unique<SoilRunState>();
   std::unique_ptr<std::array<PileLoadTable, kMaxPileGroups>> loads =
       std::make_unique<std::array<PileLoadTable, kMaxPileGroups>>();
@@ -314,14 +321,8 @@ TORQUE-ROTATION CURVES
 // (uY, tZ) gives uY = H Ktt / (Kyy Ktt - Kyt^2). The finite differences (h b = 0.076) and the
 // length (L b = 7.6) keep the numerical pile within 0.5 % of the semi-infinite beam.
 TEST(CapOnWinklerPiles, MatchesTheClosedForm) {
-  auto model = std::make_unique<AnalysisModel>();
+  const auto model = prepared_model(kWinklerInput);
   ReportChannels reports(nullptr);
-  set_shared_constants(*model);
-  read_input_file(*model, reports, "winkler.dat", kWinklerInput);
-  prepare_pile_table(*model);
-  prepare_property_tables(*model);
-  prepare_soil_profile(*model);
-  prepare_input_py_curves(*model);
   const LoadCase& lc = model->input.load_cases[0];
   CurrentCaseSettings& c = model->current;
   c.max_iter_pile = lc.max_iter_pile;
@@ -362,15 +363,8 @@ TEST(CapOnWinklerPiles, EmbeddedCapReadsTheInputCurvesAtTheCapDisplacement) {
   std::string input = kWinklerInput;
   const std::string control = " 1 3 0 0 1 1 1 0 0 0 0 0";
   input.replace(input.find(control), control.size(), " 1 3 1 0 1 1 1 0 0 0 0 0");
-  auto model = std::make_unique<AnalysisModel>();
-  ReportChannels reports(nullptr);
-  set_shared_constants(*model);
-  read_input_file(*model, reports, "winkler.dat", input);
+  const auto model = prepared_model(input);
   ASSERT_EQ(model->input.control.cap_option, 1);
-  prepare_pile_table(*model);
-  prepare_property_tables(*model);
-  prepare_soil_profile(*model);
-  prepare_input_py_curves(*model);
   model->current.max_iter_pile = 100;
   model->current.tol_deflection = 1.0e-8;
   model->current.loading_kind = 1;
