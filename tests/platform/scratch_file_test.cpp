@@ -12,36 +12,13 @@
 
 #include <unistd.h>
 
-// Allocations through operator new while `g_counting` is set; the rest of the binary is
-// unaffected.
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// GCC sees the replaced new and delete inlined as malloc and free and warns of a mismatch
-// that is not there: both sides of the pair are replaced together.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/allocation_counter.h"
 
 namespace tovek8 {
 namespace {
+
+using test_support::g_allocations;
+using test_support::g_counting;
 
 class ScratchFileTest : public ::testing::Test {
  protected:
