@@ -115,6 +115,7 @@ void write_plot_depth_record(PyContext& ctx, double depth);
 //   double modulus(const PyContext&, const PyNodeInput&, const Curve&);   Es of the node
 //   void printed_point(const PyContext&, const PyNodeInput&, const Curve&, double y,
 //                      double& y_written, double& p_written);
+//   double cap_resistance(const PyContext&, const Curve&, double y);  p in front of the cap
 template <class Model>
 void run_py_frame(PyContext& ctx, int layer, int& error) {
   assert(layer >= 1 && layer <= kMaxSoilLayers && "soil layer out of range");
@@ -160,7 +161,12 @@ void run_py_frame(PyContext& ctx, int layer, int& error) {
                  : Model::resistance(ctx, curve, in.y) * ctx.p_multiplier / in.y / ctx.y_multiplier;
       }
       nodes.es_at(n) = es;
-      if (in.cap_width) ctx.cap_passive_resistance = Model::resistance(ctx, curve, in.y);
+      if (in.cap_width) {
+        if constexpr (requires { Model::cap_resistance(ctx, curve, in.y); })
+          ctx.cap_passive_resistance = Model::cap_resistance(ctx, curve, in.y);
+        else
+          ctx.cap_passive_resistance = Model::resistance(ctx, curve, in.y);
+      }
       if (!ctx.printing) continue;
 
       Model::write_heading(ctx, in, curve);

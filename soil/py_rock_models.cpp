@@ -141,6 +141,10 @@ struct VuggyLimestoneModel {
     return true;
   }
   static double resistance(const PyContext&, const Curve& c, double y) { return c.shape.p(y); }
+  // The limestone's curve carries the p-multiplier in p itself, also in front of the cap.
+  static double cap_resistance(const PyContext& ctx, const Curve& c, double y) {
+    return c.shape.p(y) * ctx.p_multiplier;
+  }
   // Es = p pm / (y ym); below the smallest deflection 2000 qu / ym.
   static double modulus(const PyContext& ctx, const PyNodeInput& in, const Curve& c) {
     if (in.y < ctx.settings.smallest_deflection)

@@ -77,6 +77,20 @@ TEST_F(TwoLayerTest, BoundaryNodeTakesTheDeeperLayer) {
   EXPECT_NEAR(both, 0.5 * pu * std::pow(y / y50, double(1.0f / 3.0f)) / y, 1e-9);
 }
 
+// Vuggy limestone carries the p-multiplier in p itself: the resistance in front of an
+// embedded cap is 2000 qu y pm on its first branch (cap width 60, y1 = 0.024).
+TEST_F(PyTest, VuggyLimestoneInFrontOfTheCapCarriesThePMultiplier) {
+  add_layer(6, 0.0, 100.0, {0.04, 100.0, 0, 0, 0, 0, 0}, {0.04, 100.0, 0, 0, 0, 0, 0});
+  add_pile(1, 0.0, -2.0, kB, 60.0, 10);
+  place_nodes(1);
+  model_->input.control.cap_option = 1;
+  model_->work.cap_width = 60.0;
+  auto ctx = context(1);
+  ctx->p_multiplier = 0.5;
+  modulus_at(*ctx, 1, 0.01);
+  EXPECT_NEAR(ctx->cap_passive_resistance, 2000.0 * 100.0 * 0.01 * 0.5, 1e-9);
+}
+
 TEST_F(TwoLayerTest, EmbeddedCapPassUsesTheCapWidthAtTheHead) {
   build(10.0);
   model_->input.control.cap_option = 1;
