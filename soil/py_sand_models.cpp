@@ -16,7 +16,6 @@ constexpr double single(float v) {
 }
 
 constexpr double kZeroFriction = single(1.0e-10f);
-constexpr double kZeroDepth = single(1.0e-10f);
 constexpr double kFirstNodeAtGround = single(1.0e-7f);
 constexpr double kHeadBelowGround = single(-1.0e-5f);
 constexpr double kRaisedLayerBottom = single(-1.0e-8f);
