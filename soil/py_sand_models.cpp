@@ -53,10 +53,10 @@ void warn(PyContext& ctx, const Layout& layout) {
   ctx.reports.write(kRuntimeUnit, layout);
 }
 
-// The diameter for the A and B tables at depth z below the ground line in force, found along
-// the pile at (ground in force + z) from its head, as the stiff clay tables find theirs.
-double table_diameter(const PyContext& ctx, double z) {
-  return diameter_below_ground(ctx, z);
+// The parabola of a sand or silt curve from the node's memo, when the node's deflection
+// reaches it: the curve of a node is the same from one pile iteration to the next.
+void use_node_parabola(PyContext& ctx, const PyNodeInput& in, SandCurve& shape) {
+  if (shape.needs_parabola(in.y)) ctx.nodes.sand_parabola_at(in.node).use_for(shape);
 }
 
 // Depth below the ground line of a lower layer's first node for the deep resistance of its
@@ -129,19 +129,19 @@ struct SandModel {
         const WedgeLayer layer{WedgeSoil::sand, f, in.b, c.gamma, 0.0, first_node_depth(ctx, in.x),
                                ctx.cyclic};
         return wedge_equivalent_depth(layer, above,
-                                      [&](double zk) { return table_diameter(ctx, zk); });
+                                      [&](double zk) { return diameter_below_ground(ctx, zk); });
       });
     }
     const SandResistance r = sand_resistance(f, c.gamma, z, in.b);
     const double ps = r.ps();
-    const double ratio = z / table_diameter(ctx, z);
+    const double ratio = z / diameter_below_ground(ctx, z);
     c.a = sand_factor_a(ratio, ctx.cyclic);
     c.b = sand_factor_b(ratio, ctx.cyclic);
     c.pst = r.pst;
     c.psd = r.psd;
     const double pu = c.a * ps;
     c.shape = sand_curve(pu, c.b * ps, in.b, k, z, false);
-    if (c.shape.needs_parabola(in.y)) ctx.nodes.sand_parabola_at(in.node).use_for(c.shape);
+    use_node_parabola(ctx, in, c.shape);
     begin_layer_sum(ctx, in, pu);
     add_layer_increment(ctx, in, pu);
     ctx.current.diameter = in.b;
@@ -196,7 +196,7 @@ struct ApiSandModel {
         const WedgeLayer layer{WedgeSoil::api_sand,         f,         in.b, c.gamma, 0.0,
                                first_node_depth(ctx, in.x), ctx.cyclic};
         return wedge_equivalent_depth(layer, above,
-                                      [&](double zk) { return table_diameter(ctx, zk); });
+                                      [&](double zk) { return diameter_below_ground(ctx, zk); });
       });
       z = wedge_depth(ctx, in, z);
     }
@@ -272,13 +272,14 @@ struct SiltModel {
         const WedgeLayer layer{
             WedgeSoil::silt, f, in.b, c.gamma, cohesion, first_node_depth(ctx, in.x), ctx.cyclic};
         return wedge_equivalent_depth(layer, above,
-                                      [&](double zk) { return table_diameter(ctx, zk); });
+                                      [&](double zk) { return diameter_below_ground(ctx, zk); });
       });
       z = wedge_depth(ctx, in, z);
     }
-    c.r = silt_resistance(f, cohesion, c.gamma, z, in.b, z / table_diameter(ctx, z), ctx.cyclic);
+    c.r = silt_resistance(f, cohesion, c.gamma, z, in.b, z / diameter_below_ground(ctx, z),
+                          ctx.cyclic);
     c.shape = silt_curve(c.r, in.b, k, z);
-    if (c.shape.needs_parabola(in.y)) ctx.nodes.sand_parabola_at(in.node).use_for(c.shape);
+    use_node_parabola(ctx, in, c.shape);
     // The layer sum grows by h pu, the resistance the equivalent depth integrates, at every
     // node but the layer's first.
     begin_layer_sum(ctx, in, c.r.pu);
