@@ -329,7 +329,8 @@ std::vector<DofRecord> read_dof_records(const std::string& path) {
       // An E18.8 field writes an exponent of three digits without its letter
       // (1.00000000-100): the sign after the mantissa starts the exponent.
       const std::size_t sign = token.find_first_of("+-", 1);
-      if (sign != std::string::npos && std::string("EeDd").find(token[sign - 1]) == std::string::npos)
+      if (sign != std::string::npos &&
+          std::string("EeDd").find(token[sign - 1]) == std::string::npos)
         token.insert(sign, 1, 'E');
       for (char& c : token)
         if (c == 'D' || c == 'd') c = 'E';

@@ -213,9 +213,9 @@ class ReferenceChecker {
       if (user_property == 0) continue;
       const char* diameter_label =
           cs.section_type == 1 ? "EXTERNAL DIAMETER" : "EQUIVALENT DIAMETER";
-      const std::string fault = diameter > 0.0 ? "AREA " + real_text(area)
-                                               : std::string(diameter_label) + " " +
-                                                     real_text(diameter);
+      const std::string fault = diameter > 0.0
+                                    ? "AREA " + real_text(area)
+                                    : std::string(diameter_label) + " " + real_text(diameter);
       fail(kSection, "cross section " + std::to_string(c),
            fault + " must be greater than 0 (section " + std::to_string(user_section) +
                " of property " + std::to_string(user_property) + " uses it)");

@@ -94,9 +94,7 @@ struct SandCurve {
   // values a cache handed over (use_parabola) when there are some.
   Parabola parabola() const;
   // True when p(y) reaches the parabola branch, which needs C and yk.
-  bool needs_parabola(double y) const {
-    return has_parabola && (silt_boundaries || !(y >= ym));
-  }
+  bool needs_parabola(double y) const { return has_parabola && (silt_boundaries || !(y >= ym)); }
   Parabola known_parabola;  // C and yk as the cache gave them
   bool parabola_known = false;
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "model/analysis_model.h"
 #include "echo/echo_and_prepare.h"
+#include "model/analysis_model.h"
 #include "model/input_reader.h"
 #include "report/report_channels.h"
 

@@ -378,8 +378,8 @@ TEST(CapOnWinklerPiles, EmbeddedCapReadsTheInputCurvesAtTheCapDisplacement) {
   PileLocalForces forces;
   PileFailureFlags flags;
   ReportBuffer out;
-  for (const Vector6& local : {Vector6{0.0, 0.3, 0.4, 0.0, 0.0, 0.0},
-                               Vector6{0.0, -0.06, 0.08, 0.0, 0.0, 0.0}}) {
+  for (const Vector6& local :
+       {Vector6{0.0, 0.3, 0.4, 0.0, 0.0, 0.0}, Vector6{0.0, -0.06, 0.08, 0.0, 0.0, 0.0}}) {
     ASSERT_EQ(response.respond(1, local, forces, flags, out), 0);
     EXPECT_NEAR(response.cap_soil().passive_resistance, 1000.0 * std::hypot(local[1], local[2]),
                 1e-9);

@@ -39,9 +39,10 @@ TEST_P(RunGolden, EveryReportLineForLine) {
   ScratchDir dir;
   const std::string stem = run.stem;
   fs::copy_file(run.input, dir / (stem + ".dat"));
-  std::string names = "1.0.0\nGolden report test\n" + std::string(run.description) + "\n" + stem +
-                      ".dat\n";
-  for (const char* ext : {"out", "sum", "plt", "run", "sta", "tbl", "prg", "axl", "sc1", "sc2", "sc3"})
+  std::string names =
+      "1.0.0\nGolden report test\n" + std::string(run.description) + "\n" + stem + ".dat\n";
+  for (const char* ext :
+       {"out", "sum", "plt", "run", "sta", "tbl", "prg", "axl", "sc1", "sc2", "sc3"})
     names += stem + "." + ext + "\n";
   write_file(dir / "Names.dat", names);
   std::FILE* console = std::tmpfile();

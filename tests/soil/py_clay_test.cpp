@@ -338,8 +338,8 @@ TEST_F(PyTest, StiffClaysWithoutE50GiveTheEndOfTheirCurves) {
     int code;
     bool cyclic;
   };
-  for (const Case& t : {Case{2, false}, Case{2, true}, Case{3, false}, Case{3, true},
-                        Case{10, false}}) {
+  for (const Case& t :
+       {Case{2, false}, Case{2, true}, Case{3, false}, Case{3, true}, Case{10, false}}) {
     SCOPED_TRACE(testing::Message() << t.code << " " << t.cyclic);
     SetUp();
     const double k = t.code == 3 ? 0.0 : 500.0;
@@ -352,10 +352,10 @@ TEST_F(PyTest, StiffClaysWithoutE50GiveTheEndOfTheirCurves) {
     const double z = 24.0;
     for (const double y : {0.01, 0.5, 3.0}) {
       SCOPED_TRACE(y);
-      const double limit =
-          t.code == 2 ? reese(10.0, 0.03, k, z, 1e-12, y, t.cyclic)
-                      : std::min(welch_reese(10.0, 0.03, z, 1e-12, y, t.cyclic, 100.0),
-                                 t.code == 10 ? k * z * y : 1e300);
+      const double limit = t.code == 2
+                               ? reese(10.0, 0.03, k, z, 1e-12, y, t.cyclic)
+                               : std::min(welch_reese(10.0, 0.03, z, 1e-12, y, t.cyclic, 100.0),
+                                          t.code == 10 ? k * z * y : 1e300);
       ASSERT_GT(limit, 0.0);
       EXPECT_NEAR(modulus_at(*ctx, static_cast<int>(z) + 1, y), limit / y, 1e-9 * limit / y);
     }

@@ -94,7 +94,7 @@ TEST_F(PyTest, VuggyLimestoneInFrontOfTheCapCarriesThePMultiplier) {
 TEST_F(TwoLayerTest, EmbeddedCapPassUsesTheCapWidthAtTheHead) {
   build(10.0);
   model_->input.control.cap_option = 1;
-  model_->work.cap_width = 60.0;  // the cap width the analyses use
+  model_->work.cap_width = 60.0;        // the cap width the analyses use
   model_->work.piles[0].ground = -2.0;  // the head 2 below the ground line
   auto ctx = context(1);
   ctx->p_multiplier = 0.5;

@@ -135,8 +135,7 @@ TEST(SandParabolaCache, OneCacheSharedByCurvesThatDifferInOneValueGivesEachItsOw
       ASSERT_TRUE(plain.has_parabola);
       ASSERT_LT(plain.parabola().yk, plain.ym);
       for (double y : {0.2 * plain.parabola().yk, 1.05 * plain.parabola().yk,
-                       0.5 * (plain.parabola().yk + plain.ym),
-                       0.95 * plain.ym, 2.0 * plain.yu}) {
+                       0.5 * (plain.parabola().yk + plain.ym), 0.95 * plain.ym, 2.0 * plain.yu}) {
         SandCurve cached = plain;
         if (cached.needs_parabola(y)) cache.use_for(cached);
         EXPECT_EQ(cached.p(y), plain.p(y)) << y;
