@@ -17,6 +17,8 @@
 #include "report/report_buffer.h"
 #include "soil/prepare_soil.h"
 
+#include "tests/allocation_counter.h"
+
 namespace tovek8 {
 namespace {
 
@@ -126,6 +128,31 @@ TEST_F(SoilPileResponseTest, AxialForceAndTorqueFromTheCurves) {
   EXPECT_EQ(forces.torque, 0.0);
   EXPECT_EQ(flags.curve_failure, CurveFailure::none);
   EXPECT_TRUE(out.empty());
+}
+
+// The work of one global cap iteration allocates nothing once its workspace is sized: the
+// group forces and the group stiffness, through every pile's curve lookups, node placement,
+// p-y curves and laterally loaded pile solver.
+TEST_F(SoilPileResponseTest, CapIterationWorkAllocatesNothing) {
+  const SoilPileRun run{*soil, *loads, *report_state, 1, *last};
+  SoilPileResponse response(*model, run, *ws);
+  ReportBuffer reports;
+  GroupEvaluation eval(*model, response, reports);
+  const Vector6 u{0.2, 0.15, -0.1, 1.0e-4, 2.0e-4, -3.0e-4};
+  Vector6 f{};
+  Matrix6 k{};
+  ASSERT_EQ(group_forces(eval, u, f), 0);  // the first call sizes what it keeps
+  const long allocations = test_support::allocations_during([&] {
+    for (const double scale : {1.0, 0.5, 1.5}) {
+      Vector6 v = u;
+      for (double& c : v) c *= scale;
+      ASSERT_EQ(group_forces(eval, v, f), 0);
+      ASSERT_EQ(group_stiffness(eval, v, k), 0);
+    }
+  });
+  EXPECT_EQ(allocations, 0);
+  EXPECT_TRUE(reports.empty()) << "no warning expected inside the curves";
+  EXPECT_LT(f[0], 0.0);  // the piles push back up on a cap pressed down
 }
 
 // A lateral head deflection of a fixed head gives a restoring shear and moment of the solver.
