@@ -1,9 +1,11 @@
-// Counts the allocations a test program makes through operator new while counting is on, to
-// show that a path allocates nothing. Include it from exactly one source file of a program: it
-// replaces the global operator new and delete of the whole program.
+// Replaces the global operator new and delete of a test program: counts the allocations made
+// while counting is on, to show that a path allocates nothing, and can make large allocations
+// fail, to show how a run ends without memory. Include it from exactly one source file of a
+// program.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -11,6 +13,8 @@ namespace tovek8::test_support {
 
 inline std::atomic<bool> g_counting{false};
 inline std::atomic<long> g_allocations{0};
+// Allocations of at least this many bytes fail while it is not 0.
+inline std::atomic<std::size_t> g_fail_from{0};
 
 // Allocations made by `run()`.
 template <class Run>
@@ -31,6 +35,8 @@ long allocations_during(Run&& run) {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 void* operator new(std::size_t size) {
+  const std::size_t fail_from = tovek8::test_support::g_fail_from;
+  if (fail_from != 0 && size >= fail_from) throw std::bad_alloc();
   if (tovek8::test_support::g_counting) ++tovek8::test_support::g_allocations;
   if (void* p = std::malloc(size != 0 ? size : 1)) return p;
   throw std::bad_alloc();

@@ -17,33 +17,7 @@
 
 #include "tests/test_support.h"
 
-// Allocations of at least `g_fail_from` bytes fail while it is not 0; the rest of the binary
-// is unaffected.
-namespace {
-std::atomic<std::size_t> g_fail_from{0};
-}  // namespace
-
-// GCC sees the replaced new and delete inlined as malloc and free and warns of a mismatch
-// that is not there: both sides of the pair are replaced together.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  const std::size_t fail_from = g_fail_from;
-  if (fail_from != 0 && size >= fail_from) throw std::bad_alloc();
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/allocation_counter.h"
 
 namespace tovek8 {
 namespace {
